@@ -108,16 +108,21 @@ void THighscoreDlg::FillCells() {
 }
 
 void THighscoreDlg::okClick() {
+  ScoreChoice choice;
   if (clearBox_->isChecked()) {
     list_ = ScoreList{};
     player_ = kNobody;
     newPlace_ = -1;
+    choice.clear = true;
   } else if (newPlace_ >= 0) {
     player_ = edit1_->text().toStdString();
     list_[newPlace_].name = player_;
+    choice.entry = list_[newPlace_];
   }
   edit1_->hide();
-  SaveScoreList(store_, ScoreCipher, ScoreListKey, list_, player_);
+  // Another game may have saved this list since it was shown: the entry goes
+  // into the list as it is on disk now.
+  SaveScoreChoice(store_, ScoreCipher, ScoreListKey, choice, player_);
   accept();
 }
 

@@ -8,6 +8,12 @@ namespace {
 
 constexpr const char* kSection = "highscore";
 
+std::string PlaceKey(const std::string& key, int place) { return key + std::to_string(place); }
+
+std::string EntryText(const TChiffre& cipher, const ScoreEntry& entry) {
+  return cipher.Encode(std::to_string(entry.time) + "," + entry.name);
+}
+
 }  // namespace
 
 ScoreEntry ParseEntry(const std::string& plain) {
@@ -32,10 +38,7 @@ ScoreEntry ParseEntry(const std::string& plain) {
 
 ScoreList LoadScoreList(const SettingsStore& store, const TChiffre& cipher, const std::string& key) {
   ScoreList list;
-  for (int i = 0; i < 5; ++i) {
-    const std::string stored = store.readText(kSection, key + std::to_string(i), "");
-    list[i] = ParseEntry(cipher.Decode(stored));
-  }
+  for (int i = 0; i < 5; ++i) list[i] = ParseEntry(cipher.Decode(store.readText(kSection, PlaceKey(key, i), "")));
   return list;
 }
 
@@ -53,10 +56,24 @@ void InsertAt(ScoreList& list, int place, const ScoreEntry& entry) {
 void SaveScoreList(SettingsStore& store, const TChiffre& cipher, const std::string& key, const ScoreList& list,
                    const std::string& player) {
   store.writeText(kSection, "player", player);
-  for (int i = 0; i < 5; ++i)
-    store.writeText(kSection, key + std::to_string(i),
-                    cipher.Encode(std::to_string(list[i].time) + "," + list[i].name));
+  for (int i = 0; i < 5; ++i) store.writeText(kSection, PlaceKey(key, i), EntryText(cipher, list[i]));
   store.flush();
+}
+
+bool SaveScoreChoice(SettingsStore& store, const TChiffre& cipher, const std::string& key, const ScoreChoice& choice,
+                     const std::string& player) {
+  store.edit([cipher, key, choice, player](SettingsText& disk) {
+    ScoreList list;
+    if (!choice.clear) {
+      for (int i = 0; i < 5; ++i)
+        list[i] = ParseEntry(cipher.Decode(disk.value(kSection, PlaceKey(key, i)).value_or("")));
+      if (choice.entry)
+        if (const int place = PlaceFor(list, choice.entry->time); place >= 0) InsertAt(list, place, *choice.entry);
+    }
+    disk.set(kSection, "player", player);
+    for (int i = 0; i < 5; ++i) disk.set(kSection, PlaceKey(key, i), EntryText(cipher, list[i]));
+  });
+  return store.flush();
 }
 
 std::string ReadPlayer(const SettingsStore& store) { return store.readText(kSection, "player", kNobody); }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dialogs/chiffre.h"
@@ -38,9 +39,25 @@ int PlaceFor(const ScoreList& list, std::int32_t time);
 // Moves the places below `place` down and puts the entry there.
 void InsertAt(ScoreList& list, int place, const ScoreEntry& entry);
 
-// Writes "player" and all five places.
+// Writes "player" and all five places as they are given.
 void SaveScoreList(SettingsStore& store, const TChiffre& cipher, const std::string& key, const ScoreList& list,
                    const std::string& player);
+
+// What the player keeps when closing the list with OK: a new entry, an
+// emptied list, or the list as it is (the entry and clear both unset).
+struct ScoreChoice {
+  std::optional<ScoreEntry> entry;
+  bool clear = false;
+};
+
+// Saves the choice into the list as another game may have left it on disk:
+// under the settings file's lock, at the moment of saving, the list is read
+// from the disk, the entry put into it where it earns a place there (below
+// an equal time, the older entry first; nowhere if it no longer earns one),
+// and "player" and all five places are written at once. False when the file
+// could not be written; the choice is then saved with the next save.
+bool SaveScoreChoice(SettingsStore& store, const TChiffre& cipher, const std::string& key, const ScoreChoice& choice,
+                     const std::string& player);
 
 std::string ReadPlayer(const SettingsStore& store);
 

@@ -168,6 +168,8 @@ void SettingsStore::writeText(const std::string& section, const std::string& key
   pending_.push_back({section, key, value, changed});
 }
 
+void SettingsStore::edit(Edit change) { edits_.push_back(std::move(change)); }
+
 bool SettingsStore::Report(const std::string& why) const {
   ReportProblem("cannot save the settings to " + file_ + ": " + why +
                 "; the file stays as it was and the changes wait for the next save");
@@ -177,7 +179,7 @@ bool SettingsStore::Report(const std::string& why) const {
 bool SettingsStore::flush() {
   // Writing back what the file held when last read is nothing to save.
   std::erase_if(pending_, [&](const Pending& p) { return !p.changed && text_.value(p.section, p.key); });
-  if (pending_.empty()) return true;
+  if (!hasPending()) return true;
   const QString path = QString::fromStdString(file_);
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) return Report("cannot make the folder " + folder.toStdString());
@@ -204,6 +206,7 @@ bool SettingsStore::flush() {
     const std::optional<std::string> stored = disk.value(p.section, p.key);
     if (p.changed ? stored != p.value : !stored) disk.set(p.section, p.key, p.value);
   }
+  for (const Edit& change : edits_) change(disk);
 
   if (read == FileRead::Missing || disk.bytes() != bytes) {
     std::string why;
@@ -219,6 +222,7 @@ bool SettingsStore::flush() {
   for (const Pending& p : pending_)
     if (p.changed) seen_[Folded(p.section, p.key)] = Seen{false, {p.value}};
   pending_.clear();
+  edits_.clear();
   return true;
 }
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,16 @@ class SettingsStore {
   void writeBool(const std::string& section, const std::string& key, bool value);
   void writeText(const std::string& section, const std::string& key, const std::string& value);
 
+  // A change that must be worked out from the file as it is on disk at the
+  // moment of saving, such as an entry put into a list another game may have
+  // changed since: at the next flush, under the lock, `change` gets the text
+  // as read from the disk with this run's written keys on top, and sets what
+  // it will. Edits run in the order they were made. One that could not be
+  // saved is worked out again, on the disk of then, at the next flush; until
+  // it is saved, reads do not show it.
+  using Edit = std::function<void(SettingsText&)>;
+  void edit(Edit change);
+
   // Puts what was written on disk. False, with one line on standard error,
   // when the file cannot be written: the file stays as it was and the writes
   // stay pending for the next flush.
@@ -52,7 +63,7 @@ class SettingsStore {
   void refresh();
 
   const std::string& file() const { return file_; }
-  bool hasPending() const { return !pending_.empty(); }
+  bool hasPending() const { return !pending_.empty() || !edits_.empty(); }
 
   // A settings file larger than this is not one the game wrote; it is not read
   // and not replaced.
@@ -85,6 +96,7 @@ class SettingsStore {
   SettingsText text_;
   Stamp stamp_;
   std::vector<Pending> pending_;
+  std::vector<Edit> edits_;
   mutable std::map<std::string, Seen> seen_;
 };
 

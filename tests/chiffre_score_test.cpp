@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <set>
@@ -124,6 +125,64 @@ TEST_F(ScoreStore, UnreadableEntriesAreEmptyPlacesAndTimelessOnesKeepTheirName) 
   EXPECT_EQ(list[2], (ScoreEntry{"Eve", 0}));
   EXPECT_EQ(list[3], ScoreEntry{});
   EXPECT_EQ(list[4], ScoreEntry{});
+}
+
+// Two games with the same list open: each keeps what it is given at OK, put
+// into the list as the other left it on disk.
+TEST_F(ScoreStore, TwoGamesThatEnterTimesIntoOneListKeepBothInTimeOrder) {
+  using Places = std::vector<ScoreEntry>;
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> before;  // entries named "P<time>"
+    std::int32_t first, second;        // the first game saves first
+    Places after;
+  };
+  const Case cases[] = {
+      {"into an empty list", {}, 300, 200, {{"Second", 200}, {"First", 300}}},
+      {"the second slower", {100}, 200, 300, {{"P100", 100}, {"First", 200}, {"Second", 300}}},
+      {"a tie keeps the older first", {100, 400}, 250, 250,
+       {{"P100", 100}, {"First", 250}, {"Second", 250}, {"P400", 400}}},
+      {"the last place taken twice", {10, 20, 30, 40}, 45, 41,
+       {{"P10", 10}, {"P20", 20}, {"P30", 30}, {"P40", 40}, {"Second", 41}}},
+      {"the second earns no place any more", {10, 20, 30, 40}, 41, 45,
+       {{"P10", 10}, {"P20", 20}, {"P30", 30}, {"P40", 40}, {"First", 41}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(QString::fromStdString(file()));
+    Write("grip", c.before);
+    SettingsStore first(file()), second(file());
+    // Both show the list, then both save.
+    LoadScoreList(first, cipher, "grip");
+    LoadScoreList(second, cipher, "grip");
+    ASSERT_TRUE(SaveScoreChoice(first, cipher, "grip", {ScoreEntry{"First", c.first}}, "First"));
+    ASSERT_TRUE(SaveScoreChoice(second, cipher, "grip", {ScoreEntry{"Second", c.second}}, "Second"));
+    const SettingsStore after(file());
+    Places used;
+    for (const ScoreEntry& e : LoadScoreList(after, cipher, "grip"))
+      if (e.time > 0) used.push_back(e);
+    EXPECT_EQ(used, c.after);
+    EXPECT_EQ(ReadPlayer(after), "Second");
+  }
+}
+
+TEST_F(ScoreStore, ViewingOrClearingSavesTheListAsTheDiskHoldsItNotAsItWasShown) {
+  Write("okto", {100});
+  SettingsStore viewer(file()), clearer(file());
+  LoadScoreList(viewer, cipher, "okto");
+  {
+    SettingsStore other(file());
+    ASSERT_TRUE(SaveScoreChoice(other, cipher, "okto", {ScoreEntry{"Other", 50}}, "Other"));
+  }
+  ASSERT_TRUE(SaveScoreChoice(viewer, cipher, "okto", {}, "Viewer"));
+  {
+    const SettingsStore after(file());
+    EXPECT_EQ(LoadScoreList(after, cipher, "okto")[0], (ScoreEntry{"Other", 50})) << "OK after viewing loses nothing";
+    EXPECT_EQ(LoadScoreList(after, cipher, "okto")[1].time, 100);
+  }
+  ASSERT_TRUE(SaveScoreChoice(clearer, cipher, "okto", {std::nullopt, true}, "Mr. Brain"));
+  const SettingsStore after(file());
+  for (const ScoreEntry& e : LoadScoreList(after, cipher, "okto")) EXPECT_EQ(e, ScoreEntry{});
 }
 
 TEST(Chiffre, GermanAndFrenchNamesScrambleCharacterByCharacter) {

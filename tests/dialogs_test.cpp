@@ -377,5 +377,23 @@ TEST_F(HighscoreTest, OpeningTheListReadsWhatAnotherGameSavedMeanwhile) {
   EXPECT_EQ(Stored("grip")[1], (ScoreEntry{"Mine", 120}));
 }
 
+TEST_F(HighscoreTest, AnEntryMadeByAnotherGameWhileTheListIsOpenStaysBesideOurs) {
+  ScoreListKey = "hexa3";
+  THighscoreDlg dialog(&main, background, *store);
+  WhenShown(dialog, [&] {
+    EXPECT_EQ(dialog.newPlace(), 0);
+    {
+      SettingsStore other(SettingsFilePath());
+      ASSERT_TRUE(SaveScoreChoice(other, ScoreCipher, "hexa3", {ScoreEntry{"Other", 90}}, "Other"));
+    }
+    dialog.nameEditor()->setText("Mine");
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+  });
+  dialog.ShowModal(120);
+  EXPECT_EQ(Stored("hexa3")[0], (ScoreEntry{"Other", 90}));
+  EXPECT_EQ(Stored("hexa3")[1], (ScoreEntry{"Mine", 120}));
+  EXPECT_EQ(Player(), "Mine");
+}
+
 }  // namespace
 }  // namespace blivo

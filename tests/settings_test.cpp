@@ -394,6 +394,40 @@ class FullDisk {
   sighandler_t old_;
 };
 
+TEST_F(SettingsFile, AnEditIsWorkedOutOnTheDiskAsItIsWhenSavingAndAgainAfterAFailedSave) {
+  WriteBytes("[common]\ntongue=0\n[highscore]\ncount=1\n");
+  SettingsStore mine(path());
+  // One more than the disk holds at the moment of saving, not at the moment of asking.
+  const auto more = [](SettingsText& disk) {
+    disk.set("highscore", "count", std::to_string(std::stoi(disk.value("highscore", "count").value_or("0")) + 1));
+  };
+  mine.edit(more);
+  mine.writeInt("common", "tongue", 1);
+  {
+    SettingsStore other(path());
+    other.edit(more);
+    ASSERT_TRUE(other.flush());
+  }
+  {
+    FullDisk full(8);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(mine.flush());
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(Bytes(), "[common]\ntongue=0\n[highscore]\ncount=2\n");
+  EXPECT_TRUE(mine.hasPending());
+  {
+    SettingsStore third(path());
+    third.edit(more);
+    ASSERT_TRUE(third.flush());
+  }
+  ASSERT_TRUE(mine.flush());
+  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n[highscore]\ncount=4\n") << "each of three games added one";
+  EXPECT_FALSE(mine.hasPending());
+  ASSERT_TRUE(mine.flush());
+  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n[highscore]\ncount=4\n") << "an edit is saved once";
+}
+
 TEST_F(SettingsFile, AFullDiskKeepsTheOldFileAndTheChangesForTheNextSave) {
   const std::string old = "[common]\ntongue=0\n; " + std::string(4000, 'p') + "\n";
   WriteBytes(old);
