@@ -21,14 +21,14 @@ xcb_connection_t* X11Connection() {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
   xcb_intern_atom_reply_t* reply =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
   std::free(reply);
   return atom;
 }
 
 xcb_window_t Root(xcb_connection_t* c) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  return screen ? screen->root : XCB_WINDOW_NONE;
+  return screen ? screen->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
@@ -57,8 +57,12 @@ bool WindowManagerRunning(xcb_connection_t* c) {
 // showing (_NET_REQUEST_FRAME_EXTENTS) makes some window managers send the
 // window a made-up position as well, which the toolkit then takes as real.
 std::optional<QMargins> X11FrameExtents(xcb_connection_t* c, QWidget& window) {
-  const std::optional<QMargins> device =
-      ReportedExtents(c, static_cast<xcb_window_t>(window.winId()), Atom(c, "_NET_FRAME_EXTENTS"));
+  // A window not made yet has no frame. Asking for its id would make it, and
+  // the toolkit would then make every widget of its parent window a window of
+  // the X server's too.
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  if (id == XCB_WINDOW_NONE) return WindowManagerRunning(c) ? std::nullopt : std::optional<QMargins>(QMargins());
+  const std::optional<QMargins> device = ReportedExtents(c, id, Atom(c, "_NET_FRAME_EXTENTS"));
   if (!device) return WindowManagerRunning(c) ? std::nullopt : std::optional<QMargins>(QMargins());
   // The window manager counts device pixels; the game lays out in its own.
   const qreal ratio = window.devicePixelRatioF();

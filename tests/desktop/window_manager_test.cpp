@@ -233,6 +233,20 @@ TEST_F(WindowManager, EveryDialogStandsByItsRuleAlreadyAtItsFirstShowing) {
   });
 }
 
+// Asking a dialog for its frame before it is made must not make it: the
+// toolkit would then give every widget of the main window an X window of its
+// own, which a desktop's tools count as windows of the game.
+TEST_F(WindowManager, ShowingTheDialogsGivesTheMainWindowsWidgetsNoWindowsOfTheirOwn) {
+  const std::pair<const char*, std::function<void()>> all[] = {
+      {"TongueDlg", [&] { form->dialogs().tongue(); }},   {"InfoDialog", [&] { form->dialogs().info(); }},
+      {"NewGameDlg", [&] { form->dialogs().newGame(); }}, {"EndGameDlg", [&] { form->dialogs().endGame(); }},
+      {"DoneDlg", [&] { form->dialogs().done(); }},       {"PauseDlg", [&] { form->dialogs().pause(); }},
+      {"HighscoreDlg", [&] { form->dialogs().highscore(0); }}};
+  for (const auto& [name, open] : all) Inside(name, open, [](QDialog&) {});
+  for (QWidget* child : form->findChildren<QWidget*>())
+    EXPECT_EQ(child->internalWinId(), 0u) << child->objectName().toStdString() << " has a window of its own";
+}
+
 TEST_F(WindowManager, ADialogTheWindowManagerMinimisesComesBackWithTheGame) {
   constexpr std::uint32_t kNormal = 1, kIconic = 3;
   auto state = [](QWidget& w) {
