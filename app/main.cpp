@@ -1,5 +1,6 @@
 // Blivo Turnix: four rotation puzzles in one window.
 #include <QApplication>
+#include <QSessionManager>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "dialogs/dialog_set.h"
 #include "help/hh.h"
 #include "help/hh_funcs.h"
+#include "platform/end_signals.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ int Print(const std::string& text) {
 int RunGame() {
   blivo::TMainForm mainForm({});
   if (!mainForm.created()) return 1;
+  // A logout, a stopping session or Ctrl+C ends the game as a session end.
+  const blivo::EndSignals ending([&mainForm](int) { mainForm.EndSession(); });
+#ifndef QT_NO_SESSIONMANAGER
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &mainForm,
+                   [&mainForm](QSessionManager&) { mainForm.CommitData(); });
+#endif
   // The dialogs come after the main window, each made once for the whole run,
   // as soon as the board is on the screen: none is shown before that.
   std::optional<blivo::DialogSet> dialogs;

@@ -5,12 +5,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
-#include <chrono>
+#include <QWindow>
 #include <utility>
 
 #include "app/board_widgets.h"
 #include "app/clock_display.h"
 #include "app/common_settings.h"
+#include "app/game_seed.h"
 #include "app/main_texts.h"
 #include "app/timer_guard.h"
 #include "app/tool_bar.h"
@@ -66,6 +67,7 @@ TMainForm::TMainForm(Options options) : options_(std::move(options)) {
 
 TMainForm::~TMainForm() {
   timer_.stop();
+  if (keeper_) keeper_->Stop();
   if (created_) {
     if (placed_)
       if (const auto placement = MainWindowPlacement(*this)) {
@@ -82,7 +84,7 @@ void TMainForm::FormCreate() {
   ProgramFolder = options_.programFolder.empty() ? ExecutableFolder() : options_.programFolder;
   if (ProgramFolder.back() != '/') ProgramFolder += '/';
   ScoreCipher.Setup("", 0);
-  Randomize(static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Randomize(GameSeed());
   helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFolder + "tnix.chm", "", 0);
 
   store_ = std::make_unique<SettingsStore>(SettingsFilePath());
@@ -126,6 +128,13 @@ void TMainForm::FormCreate() {
   setWindowTitle(kCaption);
   created_ = true;
   timer_.start();
+  keeper_ = std::make_unique<SettingsKeeper>(
+      *store_, settings,
+      SettingsKeeper::Sources{[this] { return CurrentSettings(); },
+                              [this]() -> std::optional<std::string> {
+                                if (!placed_) return std::nullopt;
+                                return MainWindowPlacement(*this);
+                              }});
 }
 
 void TMainForm::ConnectToolBar() {
@@ -385,13 +394,13 @@ void TMainForm::FirstActivationWhenReady() {
 
 bool TMainForm::FormCloseQuery() {
   const TimerStopped stopped(timer_);
-  return options_.dialogs.endGame() == kModalOk;
+  askingToClose_ = true;
+  const bool yes = options_.dialogs.endGame() == kModalOk;
+  askingToClose_ = false;
+  return yes;
 }
 
-void TMainForm::FormClose() {
-  timer_.stop();
-  helpSystem_.reset();
-  CloseAllHelp();
+CommonSettings TMainForm::CurrentSettings() const {
   CommonSettings s;
   s.mode = PuzzleMode;
   s.hmode = HexagonVariant;
@@ -399,8 +408,29 @@ void TMainForm::FormClose() {
   s.sound = soundOn_;
   s.music = musicOn_;
   s.tongue = Language;
-  WriteCommonSettings(*store_, s);
+  return s;
+}
+
+void TMainForm::FormClose() {
+  timer_.stop();
+  helpSystem_.reset();
+  CloseAllHelp();
+  WriteCommonSettings(*store_, CurrentSettings());
   store_->flush();
+  closed_ = true;
+  if (keeper_) keeper_->Stop();
+}
+
+void TMainForm::EndSession() {
+  if (!created_ || closed_) return;
+  if (keeper_) keeper_->SaveNow();  // the window's place, while the display is there
+  FormClose();
+  // Every loop ends, a dialog's too: whatever it would have asked is not asked.
+  QCoreApplication::exit(0);
+}
+
+void TMainForm::CommitData() {
+  if (created_ && !closed_ && keeper_) keeper_->SaveNow();
 }
 
 void TMainForm::BringBackModalDialog() {
@@ -432,6 +462,10 @@ void TMainForm::changeEvent(QEvent* e) {
 
 void TMainForm::showEvent(QShowEvent* e) {
   if (!placed_ && created_) {
+    // A close request that comes while the question whether to end is open
+    // reaches the window before the widget; the toolkit would take it as
+    // done and end the game unasked.
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     PlaceMainWindow(*this, store_->readText("common", "MainForm", ""));
     placed_ = true;
     // Without a window manager no activation may ever come; the first showing counts.
@@ -439,6 +473,20 @@ void TMainForm::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] { FirstActivationWhenReady(); });
   }
   QWidget::showEvent(e);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Close && watched == windowHandle() && askingToClose_) {
+    // The question is open: the player's answer to it decides.
+    e->ignore();
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+void TMainForm::moveEvent(QMoveEvent* e) {
+  if (placed_ && keeper_) keeper_->WindowMoved();
+  QWidget::moveEvent(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/music_rotation.h"
+#include "app/settings_keeper.h"
 #include "dialogs/dialogs.h"
 #include "platform/picture_ahead.h"
 #include "platform/raster.h"
@@ -52,6 +53,11 @@ class TMainForm : public QWidget, public PuzzleHost {
   void FormActivate();
   bool FormCloseQuery();
   void FormClose();
+  // The session ends (a logout, a signal): nothing is asked, what the player
+  // changed is kept, the help is closed and the event loop ends with 0.
+  void EndSession();
+  // A session manager asks for the game's data before the session ends.
+  void CommitData();
   void PlaceRulesShape();
   void SelectPuzzle(int mode);
   void boxMouseDown(Qt::MouseButton button, int x, int y);
@@ -95,6 +101,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FormCreate();
@@ -105,6 +113,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   void FirstActivationWhenReady();
   void FindMusic();
   bool AskToGiveUpRunningGame();
+  CommonSettings CurrentSettings() const;
   void BringBackModalDialog();
 
   Options options_;
@@ -116,6 +125,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   bool firstPaintSeen_ = false;
   bool boardPainted_ = false;  // and what follows the first paint is done
   bool activated_ = false;  // the window was activated or shown
+  bool askingToClose_ = false;  // the question whether to end is open
+  bool closed_ = false;  // FormClose has saved what there is to save
   bool soundOn_ = true;  // soundbtn down
   bool musicOn_ = true;  // MidiBtn down
   std::unique_ptr<SettingsStore> store_;
@@ -134,6 +145,7 @@ class TMainForm : public QWidget, public PuzzleHost {
 
   WavePlayer waves_;
   MusicRotation music_;
+  std::unique_ptr<SettingsKeeper> keeper_;  // last: it reads the members above
 };
 
 }  // namespace blivo

@@ -1,8 +1,16 @@
 // The real main window on the offscreen platform, driven as a player would.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 #include <QFile>
 #include <QApplication>
 #include <QGuiApplication>
@@ -469,6 +477,145 @@ TEST_F(MainWindow, ClosingWritesTheSettingsOnlyWithConsent) {
   EXPECT_EQ(GameState[Oktopus], Ready);
   EXPECT_EQ(GameState[Gripple], Untouched);
   EXPECT_FALSE(form->button("soundbtn")->isChecked());
+}
+
+// What a player changes is in the file soon after, with no close at all.
+TEST_F(MainWindow, EveryChangedSettingIsSavedWithinASecondWithoutAClose) {
+  Store("common/tongue", "0");
+  Start();
+  form->show();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    const char* key;
+    const char* value;
+  };
+  const Change changes[] = {
+      {"sound off", [&] { form->button("soundbtn")->click(); }, "common/sound", "0"},
+      {"Wedding", [&] { form->button("WeddingBtn")->click(); }, "common/mode", "3"},
+      {"Wedding's next variant", [&] { form->OptionBtnMouseDown(20, 5); }, "common/wmode", "2"},
+      {"German", [&] { Language = 1; }, "common/tongue", "1"},
+      {"Hexagon", [&] { form->button("HexagonBtn")->click(); }, "common/mode", "1"},
+      {"Hexagon's next variant", [&] { form->OptionBtnMouseDown(20, 5); }, "common/hmode", "2"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored(c.key) == c.value; }, 5000));
+    EXPECT_LT(waited.elapsed(), 1000);
+  }
+  // The music switch only counts where there is music.
+  if (form->button("MidiBtn")->isEnabled()) {
+    form->button("MidiBtn")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Stored("common/music") == "0"; }, 1000));
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{"splash"})) << "nothing asked on the way";
+}
+
+TEST_F(MainWindow, ARunThatChangesNothingLeavesTheFileAsItWas) {
+  Store("common/tongue", "0");
+  Store("common/hmode", "7");  // read as 3, kept as written
+  Start();
+  form->show();
+  QTest::qWait(200);
+  const QByteArray before = [&] {
+    QFile f(QString::fromStdString(SettingsFile()));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  const QDateTime stamp = QFileInfo(QString::fromStdString(SettingsFile())).lastModified();
+  form->button("soundbtn")->click();
+  form->button("soundbtn")->click();  // and back
+  Click(Qt::LeftButton, 100, 100);  // a game played is no setting
+  QTest::qWait(3 * SettingsKeeper::kLookMs + SettingsKeeper::kRestMs);
+  QFile f(QString::fromStdString(SettingsFile()));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(SettingsFile())).lastModified(), stamp) << "not even rewritten";
+}
+
+TEST_F(MainWindow, AMovedWindowsPlaceIsSavedOnceItStandsStill) {
+  Store("common/MainForm", "200,0,1,40,50,540,416");
+  Start();
+  form->show();
+  QTest::qWait(SettingsKeeper::kRestMs + 200);
+  EXPECT_EQ(Stored("common/MainForm"), "200,0,1,40,50,540,416") << "its own placing is no move";
+  for (int x = 100; x <= 300; x += 50) {
+    form->move(x, 70);
+    QTest::qWait(SettingsKeeper::kRestMs / 5);
+  }
+  EXPECT_EQ(Stored("common/MainForm"), "200,0,1,40,50,540,416") << "not while it moves";
+  const QSize outer = form->frameGeometry().size();
+  const QString moved = QString("200,0,1,300,70,%1,%2").arg(300 + outer.width()).arg(70 + outer.height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Stored("common/MainForm") == moved; }, 2000))
+      << Stored("common/MainForm").toStdString();
+}
+
+// A logout or a signal: nothing is asked, everything is kept, the loop ends with 0.
+TEST_F(MainWindow, ASessionEndAsksNothingAndKeepsEverything) {
+  Start();
+  form->show();
+  form->SelectPuzzle(Oktopus);
+  form->button("soundbtn")->click();
+  form->move(120, 80);
+  int exitCode = -1;
+  // Inside a dialog's own loop, as when the session ends during a question.
+  dialogs.pause = [&] {
+    asked.push_back("pause");
+    QTimer::singleShot(0, [&] { form->EndSession(); });
+    QEventLoop dialogLoop;
+    EXPECT_EQ(dialogLoop.exec(), 0) << "the dialog's loop ends too";
+  };
+  form->UseDialogs(dialogs);
+  Click(Qt::LeftButton, 100, 100);
+  QTimer::singleShot(0, [&] { form->cClick(); });
+  exitCode = QApplication::exec();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(asked, (std::vector<std::string>{"pause"})) << "no question whether to end";
+  EXPECT_EQ(Stored("common/mode"), "2");
+  EXPECT_EQ(Stored("common/sound"), "0");
+  const QSize outer = form->frameGeometry().size();
+  EXPECT_EQ(Stored("common/MainForm"), QString("200,0,1,120,80,%1,%2").arg(120 + outer.width()).arg(80 + outer.height()));
+}
+
+TEST_F(MainWindow, ASessionManagersCommitRequestSavesAtOnceAndTheGameGoesOn) {
+  Start();
+  form->show();
+  form->button("soundbtn")->click();
+  form->move(140, 90);
+  form->CommitData();
+  EXPECT_EQ(Stored("common/sound"), "0") << "saved at the request, not a moment later";
+  EXPECT_TRUE(Stored("common/MainForm").startsWith("200,0,1,140,90,"));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->timerEnabled());
+  EXPECT_EQ(asked, (std::vector<std::string>{})) << "nothing asked";
+}
+
+TEST_F(MainWindow, ACloseRequestWhileTheQuestionIsOpenLeavesTheAnswerToThePlayer) {
+  Start();
+  form->show();
+  form->button("soundbtn")->click();
+  for (const int answer : {kModalCancel, kModalOk}) {
+    bool closeAccepted = true;
+    int questions = 0;
+    dialogs.endGame = [&] {
+      ++questions;
+      // The window's close box, or a desktop's close request, while the question is open.
+      QCloseEvent request;
+      QCoreApplication::sendEvent(form->windowHandle(), &request);
+      closeAccepted = request.isAccepted();
+      EXPECT_TRUE(form->isVisible());
+      return answer;
+    };
+    form->UseDialogs(dialogs);
+    form->button("ExitBtn")->click();
+    EXPECT_FALSE(closeAccepted);
+    EXPECT_EQ(questions, 1) << "one question, not two";
+    EXPECT_EQ(form->isVisible(), answer == kModalCancel);
+  }
+  EXPECT_EQ(Stored("common/sound"), "0") << "yes ends the game as always, through the close";
 }
 
 TEST_F(MainWindow, APictureCutInHalfEndsTheStartAsAMissingOneDoes) {
