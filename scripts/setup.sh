@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Blivo Turnix needs, list by list:
-#   bash scripts/setup.sh                  runtime, build and test: all that play.sh and test.sh need
+#   bash scripts/setup.sh                  runtime, build and test: all that test.sh needs (play.sh: runtime and build)
 #   bash scripts/setup.sh runtime          only what the built game needs to run
 #   bash scripts/setup.sh build            only what building the game needs (the help compiler too)
 #   bash scripts/setup.sh test             only what the tests, benchmarks, fuzz targets and packaging checks need
