@@ -30,7 +30,7 @@ BoardBox::BoardBox(QWidget* parent, const Bitmap& screen) : QWidget(parent), scr
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardBox::show(const Rect& rect) {
+void BoardBox::showPart(const Rect& rect) {
   // While the puzzle draws inside a paint, the paint shows the result itself.
   if (inPaint_ || !isVisible()) return;
   showingOnly_ = true;
@@ -75,7 +75,7 @@ TimBox::TimBox(QWidget* parent, const Bitmap& digits) : QWidget(parent), digits_
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TimBox::show(bool insidePaint) {
+void TimBox::showClock(bool insidePaint) {
   if (insidePaint)
     update();
   else if (isVisible())

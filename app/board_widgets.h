@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 class QPainter;
 
@@ -23,7 +23,7 @@ QPoint PixelAt(QPointF position);
 
 // The board: shows BoardScreen. A paint that the window system asks for first
 // lets the puzzle draw the whole board; a change the puzzle makes outside a
-// paint is put on the screen at once through show().
+// paint is put on the screen at once through showPart().
 class BoardBox : public QWidget {
  public:
   BoardBox(QWidget* parent, const Bitmap& screen);
@@ -32,7 +32,7 @@ class BoardBox : public QWidget {
   std::function<void(Qt::MouseButton, int x, int y)> onMouseDown;
   std::function<QString(QPoint)> tipAt;
 
-  void show(const Rect& rect);
+  void showPart(const Rect& rect);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +50,7 @@ class TimBox : public QWidget {
  public:
   TimBox(QWidget* parent, const Bitmap& digits);
   // Puts the digits on the screen now, or with the paint in progress.
-  void show(bool insidePaint);
+  void showClock(bool insidePaint);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,11 +4,20 @@
 #include <sstream>
 #include <vector>
 
+#include "puzzles/board.h"
+#include "puzzles/puzzle_rows.h"
+
 namespace blivo {
 
 namespace {
 
 constexpr const char* kSection = "common";
+
+// A variant outside the puzzle's own range is taken as the nearest one in it.
+int ReadVariant(const SettingsStore& store, int mode) {
+  const PuzzleRow& row = PuzzleRowOf(mode);
+  return std::clamp(store.readInt(kSection, row.variantKey, 1), 1, row.variantCount);
+}
 
 }  // namespace
 
@@ -17,9 +26,9 @@ CommonSettings ReadCommonSettings(const SettingsStore& store) {
   s.tongue = store.readInt(kSection, "tongue", -1);
   // The puzzle number indexes every per-puzzle table; anything else is Gripple.
   s.mode = store.readInt(kSection, "mode", 0);
-  if (s.mode < 0 || s.mode > 3) s.mode = 0;
-  s.hmode = std::clamp(store.readInt(kSection, "hmode", 1), 1, 3);
-  s.wmode = std::clamp(store.readInt(kSection, "wmode", 1), 1, 4);
+  if (s.mode < 0 || s.mode >= kPuzzleCount) s.mode = 0;
+  s.hmode = ReadVariant(store, Hexagon);
+  s.wmode = ReadVariant(store, Wedding);
   s.sound = store.readBool(kSection, "sound", true);
   s.music = store.readBool(kSection, "music", true);
   return s;
@@ -27,8 +36,8 @@ CommonSettings ReadCommonSettings(const SettingsStore& store) {
 
 void WriteCommonSettings(SettingsStore& store, const CommonSettings& s) {
   store.writeInt(kSection, "mode", s.mode);
-  store.writeInt(kSection, "hmode", s.hmode);
-  store.writeInt(kSection, "wmode", s.wmode);
+  store.writeInt(kSection, PuzzleRowOf(Hexagon).variantKey, s.hmode);
+  store.writeInt(kSection, PuzzleRowOf(Wedding).variantKey, s.wmode);
   store.writeBool(kSection, "sound", s.sound);
   store.writeBool(kSection, "music", s.music);
   store.writeInt(kSection, "tongue", s.tongue);

@@ -16,7 +16,6 @@
 #include "app/timer_guard.h"
 #include "app/tool_bar.h"
 #include "app/window_placement.h"
-#include "dialogs/chiffre.h"
 #include "help/hh.h"
 #include "help/pages/help.h"
 #include "platform/embedded_assets.h"
@@ -29,15 +28,12 @@
 #include "puzzles/current_puzzle.h"
 #include "puzzles/hexagon.h"
 #include "puzzles/wedding.h"
-#include "state/identity.h"
-#include "state/program_state.h"
+#include "shared/identity.h"
+#include "shared/language.h"
 
 namespace blivo {
 
 namespace {
-
-// The sounds in the order PlayWave numbers them.
-constexpr const char* kWaveList[] = {"solved", "hexagon", "oktopus", "gripple", "wedding"};
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.c_str()); }
 
@@ -81,11 +77,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::FormCreate() {
-  ProgramFolder = options_.programFolder.empty() ? ExecutableFolder() : options_.programFolder;
-  if (ProgramFolder.back() != '/') ProgramFolder += '/';
-  ScoreCipher.Setup("", 0);
+  programFolder_ = ProgramFolderPath(options_.programFolder);
   Randomize(GameSeed());
-  helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFolder + "tnix.chm", "", 0);
+  helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFilePath(programFolder_, "tnix.chm"), "", 0);
 
   store_ = std::make_unique<SettingsStore>(SettingsFilePath());
   const CommonSettings settings = ReadCommonSettings(*store_);
@@ -96,7 +90,7 @@ void TMainForm::FormCreate() {
   soundOn_ = settings.sound;
   musicOn_ = settings.music;
   // Read while the buttons are set up.
-  pictureAhead_.Start(ProgramFolder + PuzzlePictureFile(PuzzleMode));
+  pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile));
   button("soundbtn")->setChecked(soundOn_);
   button("MidiBtn")->setChecked(musicOn_);
 
@@ -108,21 +102,18 @@ void TMainForm::FormCreate() {
   }
   BoardBitmap = Bitmap(kBoardWidth, kBoardHeight);
   BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight);
-  BoardScreen.shown = [this](const Rect& r) { box_->show(r); };
+  BoardScreen.shown = [this](const Rect& r) { box_->showPart(r); };
   SetPuzzleHost(this);
   digitStrip_ = EmbeddedBitmap("digits");
   clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height());
 
   toolBar_->puzzleButton(PuzzleMode)->setChecked(true);
-  for (int m = 0; m < kPuzzleCount; ++m) {
-    GameState[m] = Untouched;
-    PlayTime[m] = 0;
-  }
+  GamesStart();
   PuzzleInit();
   PlaceRulesShape();
-  button("OptionBtn")->setEnabled(PuzzleHasOption(PuzzleMode));
-  GameState[PuzzleMode] = Ready;
-  FirstActivation = true;
+  button("OptionBtn")->setEnabled(CurrentPuzzle().option != nullptr);
+  GameDealt();
+  greetingDue_ = true;
   FindMusic();
   ApplyLanguage();
   setWindowTitle(kCaption);
@@ -170,9 +161,9 @@ void TMainForm::FormDestroy() {
 
 bool TMainForm::LoadBackground(int mode, std::string& error) {
   Bitmap picture;
-  const std::string path = ProgramFolder + PuzzlePictureFile(mode);
+  const std::string path = ProgramFilePath(programFolder_, PuzzleRowOf(mode).pictureFile);
   if (!pictureAhead_.Take(path, picture, error)) return false;
-  const PictureSize need = PuzzlePictureMinimum(mode);
+  const PictureSize need = PuzzleRowOf(mode).sheet;
   if (picture.width() < need.width || picture.height() < need.height) {
     error = path + ": the picture is " + std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
             " pixels, it needs at least " + std::to_string(need.width) + " x " + std::to_string(need.height);
@@ -188,7 +179,7 @@ void TMainForm::StartSound() {
   if (soundStarted_) return;
   soundStarted_ = true;
   std::vector<QByteArray> waves;
-  for (const char* name : kWaveList) waves.push_back(EmbeddedSound(name));
+  for (int n = 1; n <= kWaveCount; ++n) waves.push_back(EmbeddedSound(WaveSound(n)));
   waves_.load(waves);
 }
 
@@ -198,7 +189,7 @@ QLabel* TMainForm::timeLabel() const { return toolBar_->timeLabel(); }
 
 void TMainForm::PlaceRulesShape() {
   // The rules are the tip of the puzzle's name on its board.
-  const Rect title = PuzzleTitle(PuzzleMode);
+  const Rect title = CurrentPuzzle().title;
   rulesShape_ = QRect(title.x, title.y + kToolBarHeight, title.w, title.h);
 }
 
@@ -218,13 +209,13 @@ void TMainForm::SelectPuzzle(int mode) {
   PuzzleMode = static_cast<std::uint8_t>(mode);
   toolBar_->puzzleButton(mode)->setChecked(true);
   PlaceRulesShape();
-  if (GameState[PuzzleMode] == Untouched) {
+  if (GameUntouched()) {
     PuzzleInit();
-    GameState[PuzzleMode] = Ready;
+    GameDealt();
   } else {
     PuzzlePictureReloaded();
   }
-  button("OptionBtn")->setEnabled(PuzzleHasOption(PuzzleMode));
+  button("OptionBtn")->setEnabled(CurrentPuzzle().option != nullptr);
   ApplyLanguage();
   update();
   box_->repaint();
@@ -259,20 +250,17 @@ void TMainForm::timboxPaint() {
   ComposeClock(clockBitmap_, digitStrip_, PlayTime[PuzzleMode]);
   // Inside the board's paint the clock joins that paint; a second paint
   // started from within one would tear the window's drawing surface.
-  toolBar_->timbox()->show(inBoardPaint_);
+  toolBar_->timbox()->showClock(inBoardPaint_);
 }
 
 void TMainForm::TimerTimer() {
   StartSound();
   if (musicOn_ && music_.available()) music_.Upkeep();
-  if (GameState[PuzzleMode] == Running) {
-    ++PlayTime[PuzzleMode];
-    timboxPaint();
-  }
+  if (GameTick()) timboxPaint();
 }
 
 bool TMainForm::AskToGiveUpRunningGame() {
-  if (GameState[PuzzleMode] != Running) return true;
+  if (!GameRunning()) return true;
   return options_.dialogs.newGame() != kModalCancel;
 }
 
@@ -281,9 +269,8 @@ void TMainForm::MixBtnClick() {
   if (!AskToGiveUpRunningGame()) return;
   PuzzleMix();
   PuzzleDrawAfterMix();
-  PlayTime[PuzzleMode] = 0;
+  GameNew();
   timboxPaint();
-  GameState[PuzzleMode] = Ready;
 }
 
 void TMainForm::OptionBtnMouseDown(int x, int y) {
@@ -291,12 +278,13 @@ void TMainForm::OptionBtnMouseDown(int x, int y) {
   if (!AskToGiveUpRunningGame()) return;
   // A press above the diagonal from top-left to bottom-right asks for the next variant.
   if (!PuzzleOption(x > y)) return;
-  PlayTime[PuzzleMode] = 0;
+  GameVariantStepped();
   timboxPaint();
 }
 
 void TMainForm::cClick() {
-  if (GameState[PuzzleMode] != Running) return;
+  // The pause button: only a running game has a clock to stop.
+  if (!GameRunning()) return;
   const TimerStopped stopped(timer_);
   options_.dialogs.pause();
 }
@@ -316,12 +304,11 @@ void TMainForm::MidiBtnClick() {
   ApplyLanguage();
 }
 
-void TMainForm::FindMusic() { button("MidiBtn")->setEnabled(music_.Find(ProgramFolder)); }
+void TMainForm::FindMusic() { button("MidiBtn")->setEnabled(music_.Find(programFolder_)); }
 
 void TMainForm::HighScoreBtnClick() {
   const TimerStopped stopped(timer_);
-  SetScoreListKey();
-  options_.dialogs.highscore(0);
+  options_.dialogs.highscore(PuzzleScoreKey(PuzzleMode), 0);
 }
 
 void TMainForm::ExitBtnClick() { close(); }
@@ -344,15 +331,6 @@ void TMainForm::HelpBtnClick() {
 
 void TMainForm::BlivoBtnClick() { OpenLink(kMakerSite); }
 
-void TMainForm::SetScoreListKey() {
-  switch (PuzzleMode) {
-    case Gripple: ScoreListKey = "grip"; break;
-    case Hexagon: ScoreListKey = "hexa" + std::to_string(HexagonVariant); break;
-    case Oktopus: ScoreListKey = "okto"; break;
-    case Wedding: ScoreListKey = "wedd" + std::to_string(WeddingVariant); break;
-  }
-}
-
 void TMainForm::ApplyLanguage() {
   const MainTexts t = MainWindowTexts(German(), PuzzleMode, soundOn_, musicOn_);
   toolBar_->ApplyHints(t);
@@ -370,18 +348,16 @@ void TMainForm::playWave(int n) {
 void TMainForm::delay(std::uint32_t ms) { BlockingDelay(ms); }
 
 void TMainForm::puzzleSolved() {
-  if (GameState[PuzzleMode] == Solved) return;
-  GameState[PuzzleMode] = Solved;
-  PlayWave(1);
+  if (!GameSolved()) return;
+  PlayWave(kSolvedWave);
   options_.dialogs.done();
-  SetScoreListKey();
-  options_.dialogs.highscore(PlayTime[PuzzleMode]);
+  options_.dialogs.highscore(PuzzleScoreKey(PuzzleMode), PlayTime[PuzzleMode]);
   ApplyLanguage();
 }
 
 void TMainForm::FormActivate() {
-  if (!FirstActivation) return;
-  FirstActivation = false;
+  if (!greetingDue_) return;
+  greetingDue_ = false;
   options_.dialogs.splash();
   if (Language == -1) options_.dialogs.tongue();
   ApplyLanguage();
@@ -446,7 +422,7 @@ void TMainForm::BringBackModalDialog() {
 bool TMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // The greeting's dialogs open once the activation itself is over.
-    if (created_ && FirstActivation) {
+    if (created_ && greetingDue_) {
       activated_ = true;
       QTimer::singleShot(0, this, [this] { FirstActivationWhenReady(); });
     }

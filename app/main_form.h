@@ -11,7 +11,7 @@
 #include "app/settings_keeper.h"
 #include "dialogs/dialogs.h"
 #include "platform/picture_ahead.h"
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "platform/settings_store.h"
 #include "platform/wave_player.h"
 #include "puzzles/board.h"
@@ -51,6 +51,8 @@ class TMainForm : public QWidget, public PuzzleHost {
 
   // Handlers.
   void FormActivate();
+  // Whether the next activation greets the player (the first one does).
+  void SetGreetingDue(bool due) { greetingDue_ = due; }
   bool FormCloseQuery();
   void FormClose();
   // The session ends (a logout, a signal): nothing is asked, what the player
@@ -75,7 +77,6 @@ class TMainForm : public QWidget, public PuzzleHost {
   void TongueBtnClick();
   void HelpBtnClick();
   void BlivoBtnClick();
-  void SetScoreListKey();
   void ApplyLanguage();
 
   // Services for the puzzles.
@@ -127,6 +128,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   bool activated_ = false;  // the window was activated or shown
   bool askingToClose_ = false;  // the question whether to end is open
   bool closed_ = false;  // FormClose has saved what there is to save
+  bool greetingDue_ = false;  // the first activation greets and may ask for the language
+  std::string programFolder_;  // where the game's files are read, with a trailing separator
   bool soundOn_ = true;  // soundbtn down
   bool musicOn_ = true;  // MidiBtn down
   std::unique_ptr<SettingsStore> store_;

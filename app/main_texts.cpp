@@ -1,5 +1,8 @@
 #include "app/main_texts.h"
 
+#include "puzzles/puzzle_rows.h"
+#include "shared/identity.h"
+
 namespace blivo {
 
 namespace {
@@ -10,20 +13,6 @@ struct Pair {
 };
 
 const char* Pick(bool german, Pair p) { return german ? p.german : p.english; }
-
-constexpr Pair kRules[4] = {
-    {"Drehe die schwarzen GRIPPLE-Teller.\rStelle die rechts gezeigteOrdnung her.",
-     "Rotate the black GRIPPLE-plates.\rTry to build the pattern shown right."},
-    {"Drehe jeweils sechs Linsen des HEXAGONs\rbis die Farben der Linsen und der\r"
-     "Hexagonsektoren übereinstimmen.",
-     "Rotate every six pills of the HEXAGON\runtil the color of the pills fits to\r"
-     "the color of the ground."},
-    {"Drehe die OKTOPUS-Scheiben.\rKnöpfe, die nebeneinander liegen,\r"
-     "müssen die gleiche Farbe haben.",
-     "Rotate the OKTOPUS-plates.\rButtons, which lay next to each\rother, must have the same color."},
-    {"Rolle die Kugeln in den WEDDING-Ringen.\rStelle die rechts oben gezeigte Ordnung her.",
-     "Roll the balls in the WEDDING-rings.\rTry to build the pattern shown right."},
-};
 
 }  // namespace
 
@@ -51,8 +40,8 @@ MainTexts MainWindowTexts(bool german, int puzzleMode, bool soundOn, bool musicO
   t.help = Pick(german, {"Ich laß mir unter die Arme greifen.", "I need help."});
   t.info = Pick(german, {"Wer hat diese Spiele nur verbrochen?", "Who's the BLIVO GAMES inventor?"});
   t.blivo = Pick(german, {"Hurra, es gibt noch mehr Blivo Games.", "Hurrah, there are more BLIVO GAMES."});
-  t.rules = Pick(german, kRules[puzzleMode & 3]);
-  t.caption = "Blivo Turnix V1.6";
+  t.rules = PuzzleRowOf(puzzleMode).rules.in(german);
+  t.caption = kCaption;
   return t;
 }
 

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace assets {
 

@@ -31,7 +31,7 @@ Dialogs DialogSet::Calls(const Dialogs& base) {
   d.endGame = [this] { return endGame_->exec(); };
   d.done = [this] { done_->exec(); };
   d.pause = [this] { pause_->exec(); };
-  d.highscore = [this](std::int32_t time) { highscore_->ShowModal(time); };
+  d.highscore = [this](const std::string& key, std::int32_t time) { highscore_->ShowModal(key, time); };
   d.tongue = [this] { tongue_->exec(); };
   d.info = [this] { info_->exec(); };
   d.splash = [this] { splash_->exec(); };

@@ -29,7 +29,7 @@ class DialogSet {
             std::function<void()> applyMainLanguage);
   ~DialogSet();
 
-  // The calls, with errorBox and help left as they are in `base`.
+  // The calls, with errorBox left as it is in `base`.
   Dialogs Calls(const Dialogs& base);
 
   TSplash& splash() { return *splash_; }

@@ -11,7 +11,7 @@ Dialogs PlaceholderDialogs() {
   d.endGame = [] { return kModalOk; };
   d.done = [] {};
   d.pause = [] {};
-  d.highscore = [](std::int32_t) {};
+  d.highscore = [](const std::string&, std::int32_t) {};
   d.tongue = [] {};
   d.info = [] {};
   d.splash = [] {};

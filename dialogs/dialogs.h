@@ -16,7 +16,8 @@ struct Dialogs {
   std::function<int()> endGame;                  // quit the program?
   std::function<void()> done;                    // the puzzle is solved
   std::function<void()> pause;                   // game paused
-  std::function<void(std::int32_t)> highscore;   // list of ScoreListKey; 0 only shows it
+  // The list of best times under the key; a time above 0 is offered a place, 0 only shows it.
+  std::function<void(const std::string& key, std::int32_t time)> highscore;
   std::function<void()> tongue;                  // language choice
   std::function<void()> info;                    // about the game
   std::function<void()> splash;                  // greeting at start

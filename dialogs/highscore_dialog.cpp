@@ -11,7 +11,7 @@
 #include "platform/embedded_assets.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 
 namespace blivo {
 
@@ -76,11 +76,12 @@ THighscoreDlg::THighscoreDlg(QWidget* mainWindow, const QImage& background, Sett
 
 THighscoreDlg::~THighscoreDlg() = default;
 
-void THighscoreDlg::ShowModal(std::int32_t time) {
+void THighscoreDlg::ShowModal(const std::string& key, std::int32_t time) {
+  key_ = key;
   clearBox_->setChecked(false);
   // Another game may have saved its lists since; they are read anew each time.
   store_.refresh();
-  list_ = LoadScoreList(store_, ScoreCipher, ScoreListKey);
+  list_ = LoadScoreList(store_, ScoreCipher, key_);
   newPlace_ = -1;
   edit1_->hide();
   if (time > 0) {
@@ -122,7 +123,7 @@ void THighscoreDlg::okClick() {
   edit1_->hide();
   // Another game may have saved this list since it was shown: the entry goes
   // into the list as it is on disk now.
-  SaveScoreChoice(store_, ScoreCipher, ScoreListKey, choice, player_);
+  SaveScoreChoice(store_, ScoreCipher, key_, choice, player_);
   accept();
 }
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "dialogs/score_list.h"
+#include "platform/score_list.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,9 +18,9 @@ class THighscoreDlg : public QDialog {
   THighscoreDlg(QWidget* mainWindow, const QImage& background, SettingsStore& store);
   ~THighscoreDlg() override;
 
-  // Opens the list named by ScoreListKey. A time above 0 is offered a place;
-  // if it earns none the dialog does not open. 0 only shows the list.
-  void ShowModal(std::int32_t time);
+  // Opens the list of best times under `key`. A time above 0 is offered a
+  // place; if it earns none the dialog does not open. 0 only shows the list.
+  void ShowModal(const std::string& key, std::int32_t time);
 
   void okClick();
   void FormActivate();
@@ -43,6 +43,7 @@ class THighscoreDlg : public QDialog {
   QWidget* main_;
   const QImage& background_;
   SettingsStore& store_;
+  std::string key_;  // of the list shown
   ScoreList list_;
   int newPlace_ = -1;
   std::string player_;

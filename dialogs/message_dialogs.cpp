@@ -8,7 +8,7 @@
 #include "dialogs/dialogs.h"
 #include "platform/embedded_assets.h"
 #include "platform/fonts.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 
 namespace blivo {
 

@@ -10,8 +10,8 @@
 #include "dialogs/dialogs.h"
 #include "platform/embedded_assets.h"
 #include "platform/fonts.h"
-#include "state/identity.h"
-#include "state/program_state.h"
+#include "shared/identity.h"
+#include "shared/language.h"
 
 namespace blivo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "help/help_contents.h"
+#include "help/reader/help_contents.h"
 
 namespace {
 

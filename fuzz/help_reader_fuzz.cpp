@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "help/chm_file.h"
-#include "help/help_contents.h"
+#include "help/reader/chm_file.h"
+#include "help/reader/help_contents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > static_cast<std::size_t>(blivo::ChmFile::kMostFileSize)) return 0;

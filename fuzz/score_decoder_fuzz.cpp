@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialogs/chiffre.h"
-#include "dialogs/score_list.h"
+#include "platform/chiffre.h"
+#include "platform/score_list.h"
 
 namespace {
 

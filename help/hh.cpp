@@ -180,7 +180,7 @@ int ShowContext(const std::string& path, int id, int mode) {
   if (!_hhInstalled || !entry) {
     result = 1;
   } else if (mode == 0) {
-    // The desktop owns the help window (0), as on the system we follow.
+    // The help window has no owner (0): it stands on the desktop beside the game.
     if (const HelpWindow window = entry(0, path, HH_HELP_CONTEXT, id)) BringToFront(window);
   }
   DebugLog("  returned - %d", result);

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace blivo {
 

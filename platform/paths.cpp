@@ -54,6 +54,16 @@ std::string SoundFontPath() {
   return {};
 }
 
+std::string ProgramFolderPath(const std::string& chosen) {
+  std::string folder = chosen.empty() ? ExecutableFolder() : chosen;
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string ProgramFilePath(const std::string& programFolder, const std::string& name) {
+  return programFolder + name;
+}
+
 std::string HelpViewerPath(const std::string& programFolder) { return WithTrailingSlash(programFolder) + "blivoturnix-help"; }
 
 std::string DebugMarkerPath(const std::string& programFolder) { return WithTrailingSlash(programFolder) + "debug.debug"; }

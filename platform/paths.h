@@ -19,6 +19,12 @@ std::string SettingsFilePath();
 // The General MIDI sound font the music is played with; empty if none is installed.
 std::string SoundFontPath();
 
+// The folder the game's own files are read from, with a trailing separator:
+// `chosen` where one is given (a test, another build), else the executable's.
+std::string ProgramFolderPath(const std::string& chosen);
+// A file of the game's own beside the program: a board picture, the help file.
+std::string ProgramFilePath(const std::string& programFolder, const std::string& name);
+
 // Beside the program: the help viewer, and the file whose presence asks for debug mode.
 std::string HelpViewerPath(const std::string& programFolder);
 std::string DebugMarkerPath(const std::string& programFolder);

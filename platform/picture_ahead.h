@@ -5,7 +5,7 @@
 #include <future>
 #include <string>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace blivo {
 

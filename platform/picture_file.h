@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace blivo {
 

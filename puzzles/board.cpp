@@ -1,21 +1,13 @@
-// What the four puzzles share with the main window: state, random numbers and services.
+// What the four puzzles share with the main window: bitmaps, random numbers and services.
 #include "puzzles/board.h"
 
 #include <random>
 
 namespace blivo {
 
-std::uint8_t PuzzleMode = Gripple;
-std::uint8_t GameState[kPuzzleCount] = {Untouched, Untouched, Untouched, Untouched};
-std::int32_t PlayTime[kPuzzleCount] = {};
-
 Bitmap BackgroundBitmap;
 Bitmap BoardBitmap;
 Screen BoardScreen;
-
-void StartClockOnFirstMove() {
-  if (GameState[PuzzleMode] == Ready) GameState[PuzzleMode] = Running;
-}
 
 namespace {
 

@@ -1,25 +1,18 @@
 // What the four puzzles share with the main window.
 //
-// The board's bitmaps, the game state of each puzzle, the random generator and
+// The board's bitmaps, the game of each puzzle, the random generator and
 // the three services the main window offers them. Nothing here knows about widgets.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "puzzles/board_geometry.h"
+#include "puzzles/game_life.h"
 
 namespace blivo {
 
 enum : std::uint8_t { Gripple = 0, Hexagon = 1, Oktopus = 2, Wedding = 3 };
-constexpr int kPuzzleCount = 4;
-
-// Values of GameState.
-enum : std::uint8_t { Ready = 0, Running = 1, Untouched = 2, Solved = 3 };
-
-extern std::uint8_t PuzzleMode;
-extern std::uint8_t GameState[kPuzzleCount];
-extern std::int32_t PlayTime[kPuzzleCount];
 
 // The current puzzle's picture file: board background and sprite sheet.
 extern Bitmap BackgroundBitmap;
@@ -43,9 +36,6 @@ void DrawSprite(Target& dst, int x, int y, const Rect& mask, const Rect& sprite)
   CopyFromSheet(dst, x, y, mask, RasterOp::And);
   CopyFromSheet(dst, x, y, sprite, RasterOp::Or);
 }
-
-// A click that turns part of the board starts the clock of a fresh game.
-void StartClockOnFirstMove();
 
 // Random(k): uniform integer 0..k-1 from the one generator of the program.
 int Random(int k);

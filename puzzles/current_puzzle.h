@@ -1,24 +1,12 @@
-// The main window's way to the puzzle of the moment.
-//
-// Each call picks the current puzzle's own routine by PuzzleMode.
+// The main window's way to the puzzle of the moment: each call runs the
+// routine of the current puzzle's row.
 #pragma once
 
-#include "platform/raster.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace blivo {
 
-struct PictureSize {
-  int width, height;
-};
-
-// The picture file of puzzle mode (background and sprite sheet), and the size
-// it must at least have to hold every sprite the puzzle draws.
-const char* PuzzlePictureFile(int mode);
-PictureSize PuzzlePictureMinimum(int mode);
-// Where the puzzle's name stands on its board, under the tip with the rules.
-Rect PuzzleTitle(int mode);
-// Whether the option button has variants to step through for puzzle mode.
-bool PuzzleHasOption(int mode);
+const PuzzleRow& CurrentPuzzle();
 
 void PuzzleInit();
 void PuzzleMix();

@@ -1,7 +1,7 @@
 // The layout of b1.bmp, Gripple's background and sprite sheet, and the board places painted on it.
 #pragma once
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "puzzles/board_geometry.h"
 
 namespace blivo::gripple_sheet {

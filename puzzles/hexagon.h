@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "puzzles/board_geometry.h"
 
 namespace blivo {
+
+// The sound of every turn, by the number PlayWave plays.
+constexpr int kHexagonMoveWave = 2;
 
 constexpr int kHexagonVariantCount = 3;
 

@@ -1,7 +1,7 @@
 // The layout of b3.bmp, Oktopus's background and sprite sheet, and the board places painted on it.
 #pragma once
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace blivo::oktopus_sheet {
 

@@ -16,7 +16,7 @@ std::array<std::array<std::uint8_t, 24>, 2> WeddingRings{};
 
 namespace {
 
-constexpr RotorCourse kTurn{.moveSound = 5,
+constexpr RotorCourse kTurn{.moveSound = kWeddingMoveWave,
                             .frames = 2,
                             .frameDelay = 30,
                             .drawFrame = WeddingDrawRings,
@@ -81,7 +81,7 @@ void WeddingMix() {
         WeddingStepBack(ring);
     }
   }
-  GameState[PuzzleMode] = Ready;
+  GameDealt();
 }
 
 void WeddingInit() { WeddingMix(); }
@@ -127,12 +127,12 @@ void WeddingRotateLeft(int r) { TurnRotor(kTurn, r, WeddingStepForward, FrameOrd
 void WeddingRotateRight(int r) { TurnRotor(kTurn, r, WeddingStepBack, FrameOrder::AfterPermuting); }
 
 void WeddingMouseLeft(int x) {
-  StartClockOnFirstMove();
+  GameTurned();
   WeddingRotateLeft(WeddingRingAt(x));
 }
 
 void WeddingMouseRight(int x) {
-  StartClockOnFirstMove();
+  GameTurned();
   WeddingRotateRight(WeddingRingAt(x));
 }
 

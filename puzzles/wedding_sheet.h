@@ -1,7 +1,7 @@
 // The layout of b4.bmp, Wedding's background and sprite sheet, and the board places painted on it.
 #pragma once
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 
 namespace blivo::wedding_sheet {
 

@@ -85,7 +85,7 @@ TEST(SheetLayout, EveryPartLiesBesideTheBoardWithinThePictureAndApartFromTheOthe
   const Rect board{0, 0, kBoardWidth, kBoardHeight};
   for (int mode = 0; mode < 4; ++mode) {
     const std::vector<Rect> parts = SheetParts(mode);
-    const PictureSize size = PuzzlePictureMinimum(mode);
+    const PictureSize size = PuzzleRowOf(mode).sheet;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const Rect& a = parts[i];
       EXPECT_FALSE(Overlap(a, board)) << "mode " << mode << " part " << i;
@@ -99,10 +99,10 @@ TEST(SheetLayout, EveryPartLiesBesideTheBoardWithinThePictureAndApartFromTheOthe
 
 // The board's name stands under the tip with the rules: no piece at rest may cover it.
 TEST(SheetLayout, NoPieceAtRestCoversTheNameOnTheBoard) {
-  const auto clear = [](int mode, const Rect& piece) { return !Overlap(piece, PuzzleTitle(mode)); };
+  const auto clear = [](int mode, const Rect& piece) { return !Overlap(piece, PuzzleRowOf(mode).title); };
   const Rect board{0, 0, kBoardWidth, kBoardHeight};
   for (int mode = 0; mode < 4; ++mode) {
-    const Rect title = PuzzleTitle(mode);
+    const Rect title = PuzzleRowOf(mode).title;
     EXPECT_TRUE(title.x >= 0 && title.y >= 0 && title.x + title.w <= board.w && title.y + title.h <= board.h);
   }
   for (int p = 1; p <= 5; ++p) EXPECT_TRUE(clear(Gripple, gripple_sheet::PlateSquare(GrippleRotorCentre(p))));
@@ -129,9 +129,9 @@ TEST(SheetLayout, NoPieceAtRestCoversTheNameOnTheBoard) {
 
 TEST(Pictures, EachPuzzlePictureHoldsItsSpriteSheet) {
   for (int mode = 0; mode < 4; ++mode) {
-    const Bitmap picture = LoadGamePicture(PuzzlePictureFile(mode));
-    EXPECT_GE(picture.width(), PuzzlePictureMinimum(mode).width) << PuzzlePictureFile(mode);
-    EXPECT_GE(picture.height(), PuzzlePictureMinimum(mode).height) << PuzzlePictureFile(mode);
+    const Bitmap picture = LoadGamePicture(PuzzleRowOf(mode).pictureFile);
+    EXPECT_GE(picture.width(), PuzzleRowOf(mode).sheet.width) << PuzzleRowOf(mode).pictureFile;
+    EXPECT_GE(picture.height(), PuzzleRowOf(mode).sheet.height) << PuzzleRowOf(mode).pictureFile;
   }
 }
 

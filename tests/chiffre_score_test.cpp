@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "dialogs/chiffre.h"
-#include "dialogs/score_list.h"
+#include "platform/chiffre.h"
+#include "platform/score_list.h"
 
 namespace blivo {
 namespace {

@@ -139,7 +139,7 @@ TEST_F(OptionButton, GrippleAndOktopusHaveNoVariantsAndAreLeftAlone) {
     GameState[mode] = Running;
     const auto gripple = GrippleBoard;
     const auto oktopus = OktopusPlates;
-    EXPECT_FALSE(PuzzleHasOption(mode));
+    EXPECT_FALSE((PuzzleRowOf(mode).option != nullptr));
     EXPECT_FALSE(PuzzleOption(true));
     EXPECT_FALSE(PuzzleOption(false));
     EXPECT_EQ(GameState[mode], Running);
@@ -160,7 +160,7 @@ TEST_F(OptionButton, HexagonAndWeddingStepTheirVariantAndStartAFreshGame) {
     Use(c.mode, c.picture);
     *c.variant = 1;
     PuzzleInit();
-    EXPECT_TRUE(PuzzleHasOption(c.mode));
+    EXPECT_TRUE((PuzzleRowOf(c.mode).option != nullptr));
     for (int v = 2; v <= c.last; ++v) {
       GameState[c.mode] = Running;
       shown.clear();

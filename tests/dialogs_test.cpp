@@ -12,13 +12,13 @@
 #include <QTimer>
 
 #include "platform/embedded_assets.h"
-#include "state/program_state.h"
-#include "dialogs/chiffre.h"
+#include "shared/language.h"
+#include "platform/chiffre.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/highscore_dialog.h"
 #include "dialogs/info_dialog.h"
 #include "dialogs/message_dialogs.h"
-#include "dialogs/score_list.h"
+#include "platform/score_list.h"
 #include "dialogs/splash.h"
 #include "dialogs/tongue_dialog.h"
 #include "platform/paths.h"
@@ -34,9 +34,7 @@ class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    ProgramFolder = BLIVO_GAME_DIR;
     Language = -1;
-    ScoreCipher.Setup("", 0);
     main.setGeometry(100, 100, 500, 366);
     main.show();
     background = EmbeddedPicture("dialog").convertToFormat(QImage::Format_RGB32);
@@ -263,7 +261,6 @@ class HighscoreTest : public DialogTest {
 };
 
 TEST_F(HighscoreTest, AFirstTimeIsOfferedTheTopPlaceUnderTheRememberedName) {
-  ScoreListKey = "grip";
   THighscoreDlg dialog(&main, background, *store);
   WhenShown(dialog, [&] {
     EXPECT_EQ(dialog.newPlace(), 0);
@@ -275,7 +272,7 @@ TEST_F(HighscoreTest, AFirstTimeIsOfferedTheTopPlaceUnderTheRememberedName) {
     dialog.nameEditor()->setText("Anna");
     QTest::keyClick(dialog.nameEditor(), Qt::Key_Return);
   });
-  dialog.ShowModal(420);
+  dialog.ShowModal("grip", 420);
   EXPECT_EQ(Stored("grip")[0], (ScoreEntry{"Anna", 420}));
   EXPECT_EQ(Player(), "Anna");
 
@@ -285,12 +282,11 @@ TEST_F(HighscoreTest, AFirstTimeIsOfferedTheTopPlaceUnderTheRememberedName) {
     EXPECT_EQ(dialog.nameEditor()->text(), "Anna");
     dialog.findChild<QPushButton*>("CancelBtn")->click();
   });
-  dialog.ShowModal(500);
+  dialog.ShowModal("grip", 500);
   EXPECT_EQ(Stored("grip")[1].time, 0) << "Cancel stores nothing";
 }
 
 TEST_F(HighscoreTest, ATimeThatEarnsNoPlaceDoesNotOpenTheDialog) {
-  ScoreListKey = "okto";
   {
     SettingsStore& store = *this->store;
     ScoreList full;
@@ -303,7 +299,7 @@ TEST_F(HighscoreTest, ATimeThatEarnsNoPlaceDoesNotOpenTheDialog) {
     shown = true;
     dialog.findChild<QPushButton*>("CancelBtn")->click();
   });
-  dialog.ShowModal(500);
+  dialog.ShowModal("okto", 500);
   EXPECT_FALSE(shown);
   EXPECT_EQ(Stored("okto")[4].time, 500);
 }
@@ -316,7 +312,6 @@ TEST_F(HighscoreTest, ClearingEmptiesOnlyTheShownListAndForgetsTheNewTime) {
     SaveScoreList(store, ScoreCipher, "wedd1", some, "Ben");
     SaveScoreList(store, ScoreCipher, "wedd2", some, "Ben");
   }
-  ScoreListKey = "wedd1";
   Language = 1;
   THighscoreDlg dialog(&main, background, *store);
   WhenShown(dialog, [&] {
@@ -324,26 +319,24 @@ TEST_F(HighscoreTest, ClearingEmptiesOnlyTheShownListAndForgetsTheNewTime) {
     dialog.clearBox()->setChecked(true);
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
-  dialog.ShowModal(70);
+  dialog.ShowModal("wedd1", 70);
   for (const ScoreEntry& e : Stored("wedd1")) EXPECT_EQ(e, ScoreEntry{});
   EXPECT_EQ(Player(), "Mr. Brain");
   EXPECT_EQ(Stored("wedd2")[0], (ScoreEntry{"Ben", 50}));
 }
 
 TEST_F(HighscoreTest, EscapeDoesNotCloseIt) {
-  ScoreListKey = "hexa1";
   THighscoreDlg dialog(&main, background, *store);
   WhenShown(dialog, [&] {
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
-  dialog.ShowModal(0);
+  dialog.ShowModal("hexa1", 0);
   EXPECT_EQ(Stored("hexa1")[0], ScoreEntry{}) << "viewing and OK writes the empty list";
 }
 
 TEST_F(HighscoreTest, AnEntryWithoutATimeShowsItsNameAndIsWrittenBackWithTimeZero) {
-  ScoreListKey = "hexa2";
   store->writeText("highscore", "hexa20", ScoreCipher.Encode("-5,Eve"));
   THighscoreDlg dialog(&main, background, *store);
   WhenShown(dialog, [&] {
@@ -352,13 +345,12 @@ TEST_F(HighscoreTest, AnEntryWithoutATimeShowsItsNameAndIsWrittenBackWithTimeZer
     EXPECT_EQ(dialog.nameCell(1)->text(), "Mr. Brain");
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
-  dialog.ShowModal(0);
+  dialog.ShowModal("hexa2", 0);
   const SettingsStore again(SettingsFilePath());
   EXPECT_EQ(ScoreCipher.Decode(again.readText("highscore", "hexa20", "")), "0,Eve");
 }
 
 TEST_F(HighscoreTest, OpeningTheListReadsWhatAnotherGameSavedMeanwhile) {
-  ScoreListKey = "grip";
   THighscoreDlg dialog(&main, background, *store);
   {
     SettingsStore other(SettingsFilePath());
@@ -372,13 +364,12 @@ TEST_F(HighscoreTest, OpeningTheListReadsWhatAnotherGameSavedMeanwhile) {
     dialog.nameEditor()->setText("Mine");
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
-  dialog.ShowModal(120);
+  dialog.ShowModal("grip", 120);
   EXPECT_EQ(Stored("grip")[0], (ScoreEntry{"Other", 99}));
   EXPECT_EQ(Stored("grip")[1], (ScoreEntry{"Mine", 120}));
 }
 
 TEST_F(HighscoreTest, AnEntryMadeByAnotherGameWhileTheListIsOpenStaysBesideOurs) {
-  ScoreListKey = "hexa3";
   THighscoreDlg dialog(&main, background, *store);
   WhenShown(dialog, [&] {
     EXPECT_EQ(dialog.newPlace(), 0);
@@ -389,7 +380,7 @@ TEST_F(HighscoreTest, AnEntryMadeByAnotherGameWhileTheListIsOpenStaysBesideOurs)
     dialog.nameEditor()->setText("Mine");
     dialog.findChild<QPushButton*>("OKBtn")->click();
   });
-  dialog.ShowModal(120);
+  dialog.ShowModal("hexa3", 120);
   EXPECT_EQ(Stored("hexa3")[0], (ScoreEntry{"Other", 90}));
   EXPECT_EQ(Stored("hexa3")[1], (ScoreEntry{"Mine", 120}));
   EXPECT_EQ(Player(), "Mine");

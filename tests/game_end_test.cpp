@@ -8,8 +8,8 @@
 
 #include <QTest>
 
-#include "dialogs/chiffre.h"
-#include "dialogs/score_list.h"
+#include "platform/chiffre.h"
+#include "platform/score_list.h"
 #include "platform/settings_store.h"
 #include "puzzles/board.h"
 #include "oktopus_solution.h"

@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "app/main_form.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 #include "dialogs/dialog_set.h"
-#include "dialogs/score_list.h"
+#include "platform/score_list.h"
 #include "modal.h"
 #include "platform/paths.h"
 #include "puzzle_fixture.h"
@@ -32,7 +32,7 @@ class Game : public ::testing::Test {
                                           [this] { form->ApplyLanguage(); });
     form->UseDialogs(dialogs->Calls(form->dialogs()));
     // The greeting has a test of its own; elsewhere it would stand in the way.
-    FirstActivation = false;
+    form->SetGreetingDue(false);
     Language = 0;
   }
   void TearDown() override {
@@ -107,7 +107,7 @@ TEST_F(Game, TheFirstStartGreetsAndAsksForTheLanguage) {
     WhenDialogShows("TongueDlg", [](QDialog& tongue) { tongue.findChild<QPushButton*>("GermanBtn")->click(); });
     QTest::mouseClick(&splash, Qt::LeftButton);
   });
-  FirstActivation = true;
+  form->SetGreetingDue(true);
   Language = -1;
   form->FormActivate();
   EXPECT_EQ(Language, 1);

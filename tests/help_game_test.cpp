@@ -18,7 +18,7 @@
 #include <functional>
 
 #include "app/main_form.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 #include "chm_fixture.h"
 #include "help/help_process.h"
 #include "help/hh.h"
@@ -160,7 +160,6 @@ class HelpInTheGame : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    FirstActivation = false;
     Language = 0;
     SetHelpViewerReport(report.toStdString());
   }
@@ -192,6 +191,7 @@ class HelpInTheGame : public ::testing::Test {
     dialogs.endGame = [] { return kModalOk; };
     form = std::make_unique<TMainForm>(TMainForm::Options{folder, dialogs});
     ASSERT_TRUE(form->created());
+    form->SetGreetingDue(false);
     form->show();
   }
 

@@ -19,9 +19,9 @@
 #include <set>
 
 #include "chm_fixture.h"
-#include "help/chm_file.h"
-#include "help/help_contents.h"
-#include "help/help_viewer.h"
+#include "help/reader/chm_file.h"
+#include "help/reader/help_contents.h"
+#include "help/viewer/help_viewer.h"
 #include "help/hh.h"
 #include "help/hh_funcs.h"
 #include "platform/file_version.h"

@@ -24,7 +24,7 @@
 
 #include "app/main_form.h"
 #include "app/tool_bar.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 #include "help/hh.h"
 #include "platform/embedded_assets.h"
 #include "puzzle_fixture.h"
@@ -43,7 +43,9 @@ class MainWindow : public ::testing::Test {
     dialogs.endGame = [this] { asked.push_back("endGame:" + Timer()); return endGameAnswer; };
     dialogs.done = [this] { asked.push_back("done"); };
     dialogs.pause = [this] { asked.push_back("pause:" + Timer()); };
-    dialogs.highscore = [this](std::int32_t t) { asked.push_back("highscore " + ScoreListKey + " " + std::to_string(t)); };
+    dialogs.highscore = [this](const std::string& key, std::int32_t t) {
+      asked.push_back("highscore " + key + " " + std::to_string(t));
+    };
     dialogs.tongue = [this] { asked.push_back("tongue:" + Timer()); };
     dialogs.info = [this] { asked.push_back("info:" + Timer()); };
     dialogs.splash = [this] { asked.push_back("splash"); };

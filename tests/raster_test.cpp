@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/raster.h"
+#include "raster/raster.h"
 #include "platform/ticks.h"
 
 namespace blivo {

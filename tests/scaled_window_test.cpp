@@ -16,7 +16,7 @@
 #include "puzzles/gripple.h"
 #include "puzzles/hexagon.h"
 #include "puzzles/wedding.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 
 namespace blivo {
 namespace {
@@ -27,7 +27,7 @@ class ScaledWindow : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     form = std::make_unique<TMainForm>(TMainForm::Options{BLIVO_GAME_DIR, PlaceholderDialogs()});
     ASSERT_TRUE(form->created());
-    FirstActivation = false;
+    form->SetGreetingDue(false);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QCoreApplication::processEvents();

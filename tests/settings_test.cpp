@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "app/common_settings.h"
-#include "dialogs/chiffre.h"
-#include "dialogs/score_list.h"
+#include "platform/chiffre.h"
+#include "platform/score_list.h"
 
 namespace blivo {
 namespace {

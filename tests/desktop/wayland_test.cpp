@@ -12,7 +12,7 @@
 #include "modal.h"
 #include "platform/settings_store.h"
 #include "puzzles/gripple.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 
 namespace blivo {
 namespace {
@@ -41,7 +41,7 @@ TEST_F(Wayland, TheGameStartsTurnsAPlateAndEndsWhenClosed) {
     dialogs.endGame = [&] { return ++endAsked, kModalOk; };
     TMainForm form(TMainForm::Options{BLIVO_GAME_DIR, dialogs});
     ASSERT_TRUE(form.created());
-    FirstActivation = false;
+    form.SetGreetingDue(false);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
@@ -64,7 +64,7 @@ TEST_F(Wayland, TheGameStartsTurnsAPlateAndEndsWhenClosed) {
 TEST_F(Wayland, DialogsOpenAndCloseWithoutAPlaceOfTheirOwn) {
   TMainForm form(TMainForm::Options{BLIVO_GAME_DIR, PlaceholderDialogs()});
   ASSERT_TRUE(form.created());
-  FirstActivation = false;
+  form.SetGreetingDue(false);
   DialogSet dialogs(&form, form.dialogBackground(), form.settingsStore(), [&] { form.ApplyLanguage(); });
   form.UseDialogs(dialogs.Calls(form.dialogs()));
   form.show();

@@ -22,7 +22,7 @@
 #include "dialogs/splash.h"
 #include "dialogs/tongue_dialog.h"
 #include "modal.h"
-#include "state/program_state.h"
+#include "shared/language.h"
 
 namespace blivo {
 namespace {
@@ -114,7 +114,7 @@ class WindowManager : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     form = std::make_unique<TMainForm>(TMainForm::Options{BLIVO_GAME_DIR, PlaceholderDialogs()});
     ASSERT_TRUE(form->created());
-    FirstActivation = false;
+    form->SetGreetingDue(false);
     Language = 0;
     dialogs = std::make_unique<DialogSet>(form.get(), form->dialogBackground(), form->settingsStore(),
                                           [this] { form->ApplyLanguage(); });
@@ -193,7 +193,7 @@ TEST_F(WindowManager, MessageDialogsTheHighScoresAndTheSplashHaveNoFrame) {
       {"EndGameDlg", [&] { form->dialogs().endGame(); }},
       {"DoneDlg", [&] { form->dialogs().done(); }},
       {"PauseDlg", [&] { form->dialogs().pause(); }},
-      {"HighscoreDlg", [&] { form->dialogs().highscore(0); }},
+      {"HighscoreDlg", [&] { form->dialogs().highscore("grip", 0); }},
       {"Splash", [&] { form->dialogs().splash(); }},
   };
   for (const auto& [name, open] : bare)
@@ -226,7 +226,7 @@ TEST_F(WindowManager, EveryDialogStandsByItsRuleAlreadyAtItsFirstShowing) {
   Inside("EndGameDlg", [&] { form->dialogs().endGame(); }, overWindow);
   Inside("DoneDlg", [&] { form->dialogs().done(); }, overWindow);
   Inside("PauseDlg", [&] { form->dialogs().pause(); }, overWindow);
-  Inside("HighscoreDlg", [&] { form->dialogs().highscore(0); }, overWindow);
+  Inside("HighscoreDlg", [&] { form->dialogs().highscore("grip", 0); }, overWindow);
   Inside("Splash", [&] { form->dialogs().splash(); }, [&](QDialog& d) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(ClientOnRoot(d).topLeft(), QPoint((screen.width() - 200) / 2, (screen.height() - 150) / 2));
@@ -241,7 +241,7 @@ TEST_F(WindowManager, ShowingTheDialogsGivesTheMainWindowsWidgetsNoWindowsOfThei
       {"TongueDlg", [&] { form->dialogs().tongue(); }},   {"InfoDialog", [&] { form->dialogs().info(); }},
       {"NewGameDlg", [&] { form->dialogs().newGame(); }}, {"EndGameDlg", [&] { form->dialogs().endGame(); }},
       {"DoneDlg", [&] { form->dialogs().done(); }},       {"PauseDlg", [&] { form->dialogs().pause(); }},
-      {"HighscoreDlg", [&] { form->dialogs().highscore(0); }}};
+      {"HighscoreDlg", [&] { form->dialogs().highscore("grip", 0); }}};
   for (const auto& [name, open] : all) Inside(name, open, [](QDialog&) {});
   for (QWidget* child : form->findChildren<QWidget*>())
     EXPECT_EQ(child->internalWinId(), 0u) << child->objectName().toStdString() << " has a window of its own";

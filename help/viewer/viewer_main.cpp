@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "help/help_viewer.h"
+#include "help/viewer/help_viewer.h"
 #include "help/viewer_protocol.h"
 #include "platform/report.h"
 

@@ -1,6 +1,6 @@
 // Reading a compiled HTML help file: its pages by path, its context map and
 // what its system record names (contents file, default topic, title). The
-// file is read whole and checked (help/chm_layout.h) before the help library
+// file is read whole and checked (help/reader/chm_layout.h) before the help library
 // sees a byte of it, and the library reads that checked copy, never the
 // file on disk again.
 #pragma once
@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "help/chm_layout.h"
+#include "help/reader/chm_layout.h"
 
 struct chmFile;
 

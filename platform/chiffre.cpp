@@ -1,4 +1,4 @@
-#include "dialogs/chiffre.h"
+#include "platform/chiffre.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace blivo {
 
-TChiffre ScoreCipher;
+const TChiffre ScoreCipher("", 0);
 
 namespace {
 

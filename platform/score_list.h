@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/chiffre.h"
+#include "platform/chiffre.h"
 #include "platform/settings_store.h"
 
 namespace blivo {

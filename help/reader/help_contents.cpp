@@ -1,4 +1,4 @@
-#include "help/help_contents.h"
+#include "help/reader/help_contents.h"
 
 #include <QStringDecoder>
 

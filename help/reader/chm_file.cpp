@@ -1,4 +1,4 @@
-#include "help/chm_file.h"
+#include "help/reader/chm_file.h"
 
 #include <chm_lib.h>
 #include <sys/mman.h>

@@ -9,6 +9,9 @@ namespace blivo {
 
 class TChiffre {
  public:
+  TChiffre() = default;
+  TChiffre(const std::string& alphabet, std::int32_t seed) { Setup(alphabet, seed); }
+
   // An empty alphabet becomes A-Z a-z 0-9; the seed becomes its absolute
   // value, 0 becomes 61473, and it is held below 2147482864.
   void Setup(const std::string& alphabet, std::int32_t seed);
@@ -31,7 +34,7 @@ class TChiffre {
   std::int32_t seed_ = 0;
 };
 
-// The one scrambler of the program, set up at start.
-extern TChiffre ScoreCipher;
+// The one scrambler of the high-score entries: the default alphabet and seed.
+extern const TChiffre ScoreCipher;
 
 }  // namespace blivo

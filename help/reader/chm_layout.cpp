@@ -1,4 +1,4 @@
-#include "help/chm_layout.h"
+#include "help/reader/chm_layout.h"
 
 #include <algorithm>
 #include <cstring>

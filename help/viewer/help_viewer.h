@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "help/chm_file.h"
+#include "help/reader/chm_file.h"
 
 class QToolButton;
 class QTreeWidget;

@@ -1,4 +1,4 @@
-#include "help/help_viewer.h"
+#include "help/viewer/help_viewer.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "platform/report.h"
-#include "help/help_contents.h"
+#include "help/reader/help_contents.h"
 #include "platform/open_link.h"
 
 namespace blivo {

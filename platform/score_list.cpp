@@ -1,4 +1,4 @@
-#include "dialogs/score_list.h"
+#include "platform/score_list.h"
 
 #include <climits>
 

@@ -1,0 +1,123 @@
+// The four puzzles, a row each.
+#include "puzzles/puzzle_rows.h"
+
+#include "puzzles/board.h"
+#include "puzzles/gripple.h"
+#include "puzzles/gripple_sheet.h"
+#include "puzzles/hexagon.h"
+#include "puzzles/hexagon_sheet.h"
+#include "puzzles/oktopus.h"
+#include "puzzles/oktopus_sheet.h"
+#include "puzzles/wedding.h"
+#include "puzzles/wedding_sheet.h"
+
+namespace blivo {
+
+namespace {
+
+// A fresh copy of the Wedding picture has no target in it; the one of the
+// current variant goes back so the picture always matches the rings.
+void WeddingPictureReloaded() {
+  if (GameState[Wedding] != Untouched) WeddingShowTarget();
+}
+
+const PuzzleRow kRows[kPuzzleCount] = {
+    {.pictureFile = "b1.bmp",
+     .sheet = {gripple_sheet::kWidth, gripple_sheet::kHeight},
+     .title = gripple_sheet::kTitle,
+     .variantCount = 0,
+     .variant = nullptr,
+     .variantKey = nullptr,
+     .scoreKey = "grip",
+     .moveWave = kGrippleMoveWave,
+     .moveSound = "gripple",
+     .rules = {"Drehe die schwarzen GRIPPLE-Teller.\rStelle die rechts gezeigteOrdnung her.",
+               "Rotate the black GRIPPLE-plates.\rTry to build the pattern shown right."},
+     .init = GrippleInit,
+     .mix = GrippleMix,
+     .draw = GrippleDraw,
+     .drawAfterMix = GrippleDrawTarget,  // only the new target: the board is as it was
+     .mouseLeft = GrippleMouseLeft,
+     .mouseRight = GrippleMouseRight,
+     .option = nullptr,
+     .pictureReloaded = nullptr},
+    {.pictureFile = "b2.bmp",
+     .sheet = {hexagon_sheet::kWidth, hexagon_sheet::kHeight},
+     .title = hexagon_sheet::kTitle,
+     .variantCount = kHexagonVariantCount,
+     .variant = &HexagonVariant,
+     .variantKey = "hmode",
+     .scoreKey = "hexa",
+     .moveWave = kHexagonMoveWave,
+     .moveSound = "hexagon",
+     .rules = {"Drehe jeweils sechs Linsen des HEXAGONs\rbis die Farben der Linsen und der\r"
+               "Hexagonsektoren übereinstimmen.",
+               "Rotate every six pills of the HEXAGON\runtil the color of the pills fits to\r"
+               "the color of the ground."},
+     .init = HexagonInit,
+     .mix = HexagonMix,
+     .draw = HexagonDraw,
+     .drawAfterMix = HexagonDraw,
+     .mouseLeft = HexagonMouseLeft,
+     .mouseRight = HexagonMouseRight,
+     .option = HexagonOption,
+     .pictureReloaded = nullptr},
+    {.pictureFile = "b3.bmp",
+     .sheet = {oktopus_sheet::kWidth, oktopus_sheet::kHeight},
+     .title = oktopus_sheet::kTitle,
+     .variantCount = 0,
+     .variant = nullptr,
+     .variantKey = nullptr,
+     .scoreKey = "okto",
+     .moveWave = kOktopusMoveWave,
+     .moveSound = "oktopus",
+     .rules = {"Drehe die OKTOPUS-Scheiben.\rKnöpfe, die nebeneinander liegen,\r"
+               "müssen die gleiche Farbe haben.",
+               "Rotate the OKTOPUS-plates.\rButtons, which lay next to each\rother, must have the same color."},
+     .init = OktopusInit,
+     .mix = OktopusMix,
+     .draw = OktopusDraw,
+     .drawAfterMix = OktopusDraw,
+     .mouseLeft = OktopusMouseLeft,
+     .mouseRight = OktopusMouseRight,
+     .option = nullptr,
+     .pictureReloaded = nullptr},
+    {.pictureFile = "b4.bmp",
+     .sheet = {wedding_sheet::kWidth, wedding_sheet::kHeight},
+     .title = wedding_sheet::kTitle,
+     .variantCount = kWeddingVariantCount,
+     .variant = &WeddingVariant,
+     .variantKey = "wmode",
+     .scoreKey = "wedd",
+     .moveWave = kWeddingMoveWave,
+     .moveSound = "wedding",
+     .rules = {"Rolle die Kugeln in den WEDDING-Ringen.\rStelle die rechts oben gezeigte Ordnung her.",
+               "Roll the balls in the WEDDING-rings.\rTry to build the pattern shown right."},
+     .init = WeddingInit,
+     .mix = WeddingMix,
+     .draw = WeddingDraw,
+     .drawAfterMix = WeddingDraw,
+     // Only the column matters: the rings are told apart by it alone.
+     .mouseLeft = [](int x, int) { WeddingMouseLeft(x); },
+     .mouseRight = [](int x, int) { WeddingMouseRight(x); },
+     .option = WeddingOption,
+     .pictureReloaded = WeddingPictureReloaded},
+};
+
+}  // namespace
+
+const PuzzleRow& PuzzleRowOf(int mode) { return kRows[mode]; }
+
+std::string PuzzleScoreKey(int mode) {
+  const PuzzleRow& row = kRows[mode];
+  return row.variant ? row.scoreKey + std::to_string(*row.variant) : std::string(row.scoreKey);
+}
+
+const char* WaveSound(int n) {
+  if (n == kSolvedWave) return kSolvedSound;
+  for (const PuzzleRow& row : kRows)
+    if (row.moveWave == n) return row.moveSound;
+  return nullptr;
+}
+
+}  // namespace blivo
