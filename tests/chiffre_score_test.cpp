@@ -102,6 +102,25 @@ TEST_F(ScoreStore, ANewTimeTakesThePlaceBelowItsEqualAndTheLastDropsOut) {
   EXPECT_EQ(LoadScoreList(store, cipher, "hexa1")[0].time, 0) << "each variant keeps its own list";
 }
 
+TEST(ScorePlaces, EveryPlaceCanBeEarnedAndATieGoesBelow) {
+  const ScoreList full{{{"A", 100}, {"B", 200}, {"C", 300}, {"D", 400}, {"E", 500}}};
+  struct Case {
+    std::int32_t time;
+    int place;
+  } cases[] = {{99, 0},  {100, 1}, {101, 1}, {200, 2}, {299, 2}, {300, 3},
+               {399, 3}, {400, 4}, {499, 4}, {500, -1}, {501, -1}};
+  for (const Case& c : cases) EXPECT_EQ(PlaceFor(full, c.time), c.place) << c.time;
+  // A list with room: the first empty place takes any time that no entry beats.
+  ScoreList four = full;
+  four[4] = ScoreEntry{};
+  EXPECT_EQ(PlaceFor(four, 450), 4);
+  EXPECT_EQ(PlaceFor(four, 4000), 4);
+  EXPECT_EQ(PlaceFor(four, 400), 4) << "the equal time above stays first";
+  InsertAt(four, 4, {"F", 4000});
+  EXPECT_EQ(four[4], (ScoreEntry{"F", 4000}));
+  EXPECT_EQ(four[3], (ScoreEntry{"D", 400}));
+}
+
 TEST_F(ScoreStore, NamesWithCommasReadBackWhole) {
   SettingsStore store(file());
   ScoreList list;

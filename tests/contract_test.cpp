@@ -24,7 +24,8 @@ struct Puzzle {
   const char* picture;
   int sound, frames;
   std::uint32_t delay;
-  void (*solve)();  // sets up a solved arrangement, the same for the same seed
+  int variant;  // 1 where the puzzle has none
+  std::function<void()> solve;  // sets up a solved arrangement, the same for the same seed
   bool (*isSolved)();
   void (*drawFrame)(int rotor, int frame);
 };
@@ -38,14 +39,16 @@ struct TurnCase {
   std::function<void()> click;  // the click that turns it back
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.puzzle.name << ' ' << c.direction; }
+
 void SolveGripple() {
   GripplePatternNo = 0;  // Mix draws again while it meets the last pattern
   GrippleInit();
   GrippleBoard = GrippleTarget;
 }
 
-void SolveHexagon() {
-  HexagonVariant = 1;
+void SolveHexagon(int variant) {
+  HexagonVariant = variant;
   HexagonMix();
   for (int c = 1; c <= 96; ++c) HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c));
 }
@@ -56,27 +59,40 @@ void SolveOktopus() {
     OktopusPlates[first.plate][first.slot] = OktopusPlates[second.plate][second.slot];
 }
 
-void SolveWedding() {
-  WeddingVariant = 1;
+void SolveWedding(int variant) {
+  WeddingVariant = variant;
   WeddingMix();
-  for (int c = 1; c <= 46; ++c) WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(1, c));
+  for (int c = 1; c <= 46; ++c) WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(variant, c));
 }
 
+// Every puzzle in every variant, turned either way: a rotor that each variant
+// has, and in Hexagon's largest one a ring of the outermost row as well.
 std::vector<TurnCase> Cases() {
-  const Puzzle gripple{"Gripple", Gripple, "b1.bmp", 4, 5, 30, SolveGripple, GrippleIsSolved, GrippleDrawRotor};
-  const Puzzle hexagon{"Hexagon", Hexagon, "b2.bmp", 2, 3, 40, SolveHexagon, HexagonIsSolved, HexagonDrawRotor};
-  const Puzzle oktopus{"Oktopus", Oktopus, "b3.bmp", 3, 2, 50, SolveOktopus, OktopusIsSolved, OktopusDrawPlate};
-  const Puzzle wedding{"Wedding", Wedding, "b4.bmp", 5, 2, 30, SolveWedding, WeddingIsSolved, WeddingDrawRings};
-  return {
+  const Puzzle gripple{"Gripple", Gripple, "b1.bmp", 4, 5, 30, 1, SolveGripple, GrippleIsSolved, GrippleDrawRotor};
+  const Puzzle oktopus{"Oktopus", Oktopus, "b3.bmp", 3, 2, 50, 1, SolveOktopus, OktopusIsSolved, OktopusDrawPlate};
+  std::vector<TurnCase> cases{
       {gripple, "Left", true, 3, [] { GrippleTurnRight(3); }, [] { GrippleMouseLeft(165, 165); }},
       {gripple, "Right", false, 3, [] { GrippleTurnLeft(3); }, [] { GrippleMouseRight(165, 165); }},
-      {hexagon, "Left", true, 4, [] { HexagonTurnRight(4); }, [] { HexagonMouseLeft(192, 164); }},
-      {hexagon, "Right", false, 4, [] { HexagonTurnLeft(4); }, [] { HexagonMouseRight(192, 164); }},
       {oktopus, "Left", false, 4, [] { OktopusShiftRight(4); }, [] { OktopusMouseLeft(230, 166); }},
       {oktopus, "Right", true, 4, [] { OktopusShiftLeft(4); }, [] { OktopusMouseRight(230, 166); }},
-      {wedding, "Left", true, 1, [] { WeddingStepBack(1); }, [] { WeddingMouseLeft(100); }},
-      {wedding, "Right", false, 2, [] { WeddingStepForward(2); }, [] { WeddingMouseRight(400); }},
   };
+  for (int v = 1; v <= kHexagonVariantCount; ++v) {
+    const Puzzle hexagon{"Hexagon" + std::to_string(v), Hexagon, "b2.bmp", 2, 3, 40, v,
+                         [v] { SolveHexagon(v); }, HexagonIsSolved, HexagonDrawRotor};
+    cases.push_back({hexagon, "Left", true, 4, [] { HexagonTurnRight(4); }, [] { HexagonMouseLeft(192, 164); }});
+    cases.push_back({hexagon, "Right", false, 4, [] { HexagonTurnLeft(4); }, [] { HexagonMouseRight(192, 164); }});
+  }
+  const Puzzle outer{"Hexagon3OuterRing", Hexagon, "b2.bmp", 2, 3, 40, 3, [] { SolveHexagon(3); }, HexagonIsSolved,
+                     HexagonDrawRotor};
+  cases.push_back({outer, "Left", true, 20, [] { HexagonTurnRight(20); }, [] { HexagonMouseLeft(135, 65); }});
+  cases.push_back({outer, "Right", false, 20, [] { HexagonTurnLeft(20); }, [] { HexagonMouseRight(135, 65); }});
+  for (int v = 1; v <= kWeddingVariantCount; ++v) {
+    const Puzzle wedding{"Wedding" + std::to_string(v), Wedding, "b4.bmp", 5, 2, 30, v,
+                         [v] { SolveWedding(v); }, WeddingIsSolved, WeddingDrawRings};
+    cases.push_back({wedding, "Left", true, 1, [] { WeddingStepBack(1); }, [] { WeddingMouseLeft(100); }});
+    cases.push_back({wedding, "Right", false, 2, [] { WeddingStepForward(2); }, [] { WeddingMouseRight(400); }});
+  }
+  return cases;
 }
 
 class SolvingTurn : public testing::PuzzleBoard, public ::testing::WithParamInterface<TurnCase> {};
@@ -129,6 +145,31 @@ INSTANTIATE_TEST_SUITE_P(EveryPuzzleEitherWay, SolvingTurn, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<TurnCase>& info) {
                            return info.param.puzzle.name + info.param.direction;
                          });
+
+class FreshMix : public testing::PuzzleBoard {};
+
+TEST_F(FreshMix, NoPuzzleInAnyVariantStartsSolved) {
+  struct Case {
+    int mode;
+    const char* picture;
+    int* variant;
+    int variants;
+    bool (*isSolved)();
+  } cases[] = {{Gripple, "b1.bmp", nullptr, 1, GrippleIsSolved},
+               {Hexagon, "b2.bmp", &HexagonVariant, kHexagonVariantCount, HexagonIsSolved},
+               {Oktopus, "b3.bmp", nullptr, 1, OktopusIsSolved},
+               {Wedding, "b4.bmp", &WeddingVariant, kWeddingVariantCount, WeddingIsSolved}};
+  for (const Case& c : cases)
+    for (int v = 1; v <= c.variants; ++v) {
+      Use(c.mode, c.picture);
+      if (c.variant) *c.variant = v;
+      PuzzleInit();
+      for (int game = 0; game < 20; ++game) {
+        EXPECT_FALSE(c.isSolved()) << "puzzle " << c.mode << " variant " << v << " game " << game;
+        PuzzleMix();
+      }
+    }
+}
 
 class OptionButton : public testing::PuzzleBoard {};
 

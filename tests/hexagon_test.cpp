@@ -219,6 +219,7 @@ TEST_F(HexagonBoardTest, AMoveChangesOnlyTheRingsRectangle) {
   EXPECT_EQ(GameState[Hexagon], Running);
   EXPECT_EQ(host.waves, std::vector<int>{2});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(3, 40));
+  ASSERT_FALSE(shown.empty()) << "the move shows its ring";
   for (const Rect& r : shown) EXPECT_EQ(r, (Rect{164, 133, 56, 62}));
   EXPECT_TRUE(testing::FramesChangeOnlyInside(host.frames, before, {164, 133, 56, 62}));
   HexagonMouseRight(192, 164);
@@ -281,6 +282,23 @@ TEST_F(HexagonBoardTest, SolvingRunsTheSolvedSequenceOnce) {
   HexagonMouseRight(230, 164);
   EXPECT_TRUE(HexagonIsSolved());
   EXPECT_EQ(host.solvedCalls, 1);
+}
+
+TEST_F(HexagonBoardTest, SolvedMeansEveryCellOfTheVariantAndNoOther) {
+  for (int v = 1; v <= kHexagonVariantCount; ++v) {
+    HexagonVariant = v;
+    const int cells = HexagonVariants(v).cells;
+    for (int c = 1; c <= 96; ++c) HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c));
+    ASSERT_TRUE(HexagonIsSolved()) << "variant " << v;
+    for (int c = 1; c <= cells; ++c) {
+      HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c) % 6 + 1);
+      EXPECT_FALSE(HexagonIsSolved()) << "variant " << v << " with cell " << c << " off its colour";
+      HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c));
+    }
+    // Cells the variant does not show have no say.
+    for (int c = cells + 1; c <= 96; ++c) HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c) % 6 + 1);
+    EXPECT_TRUE(HexagonIsSolved()) << "variant " << v;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <QFile>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <QToolButton>
 
 #include "app/main_form.h"
@@ -45,6 +47,7 @@ class MainWindow : public ::testing::Test {
     dialogs.pause = [this] { asked.push_back("pause:" + Timer()); };
     dialogs.highscore = [this](const std::string& key, std::int32_t t) {
       asked.push_back("highscore " + key + " " + std::to_string(t));
+      highscoreTimer = Timer();
     };
     dialogs.tongue = [this] { asked.push_back("tongue:" + Timer()); };
     dialogs.info = [this] { asked.push_back("info:" + Timer()); };
@@ -94,6 +97,7 @@ class MainWindow : public ::testing::Test {
   int newGameAnswer = kModalOk;
   int endGameAnswer = kModalOk;
   std::vector<std::string> asked;
+  std::string highscoreTimer;  // the timer while the list was last open
   std::vector<std::string> errors;
   std::unique_ptr<TMainForm> form;
 };
@@ -352,6 +356,8 @@ TEST_F(MainWindow, TheSolvedSequenceOffersTheTimeInTheRightList) {
   Start();
   form->HighScoreBtnClick();
   EXPECT_EQ(asked.back(), "highscore wedd4 0");
+  EXPECT_EQ(highscoreTimer, "timer off") << "the clock stands while the list is shown";
+  EXPECT_TRUE(form->timerEnabled());
   form->SelectPuzzle(Gripple);
   GrippleBoard = GrippleTarget;
   GrippleTurnRight(5);
@@ -459,6 +465,7 @@ TEST_F(MainWindow, ClosingWritesTheSettingsOnlyWithConsent) {
   form->button("soundbtn")->click();
   endGameAnswer = kModalCancel;
   EXPECT_FALSE(form->close());
+  EXPECT_EQ(asked.back(), "endGame:timer off") << "the clock stands during the question";
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(form->timerEnabled());
   EXPECT_FALSE(QFile::exists(QString::fromStdString(SettingsFile())));
@@ -764,6 +771,30 @@ TEST_F(MainWindow, AStoredPlaceIsUsedOnlyWhereItCanBeSeen) {
   form->show();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(form->frameGeometry().topLeft())) << "placed where it can be seen";
+}
+
+TEST_F(MainWindow, TheClockCountsFiveTimesASecond) {
+  Start();
+  form->show();
+  GameTurned();
+  ASSERT_TRUE(GameRunning());
+  // The counts are read between clock readings: whatever the machine does,
+  // the clock ran at least from `inner` to `innerEnd` and at most from
+  // `outer` to `outerEnd`.
+  using Clock = std::chrono::steady_clock;
+  const auto outer = Clock::now();
+  const std::int32_t first = PlayTime[PuzzleMode];
+  const auto inner = Clock::now();
+  QTest::qWait(2000);
+  const auto innerEnd = Clock::now();
+  const std::int32_t last = PlayTime[PuzzleMode];
+  const auto outerEnd = Clock::now();
+  const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+  const long counted = last - first;
+  // At most one count per 200 ms, and one more for the count that may come
+  // at the very start; a late timer may drop counts, but never half of them.
+  EXPECT_LE(counted, ms(outerEnd - outer) / 200 + 1);
+  EXPECT_GE(counted, ms(innerEnd - inner) / 400);
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ TEST_F(OktopusBoardTest, AMoveShowsOnlyThePlatesSquareWithEachButtonOnItsSlot) {
   EXPECT_EQ(GameState[Oktopus], Running);
   EXPECT_EQ(host.waves, std::vector<int>{3});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(2, 50));
+  ASSERT_FALSE(shown.empty()) << "the move shows its plate";
   for (const Rect& r : shown) EXPECT_EQ(r, (Rect{180, 116, 100, 100}));
   EXPECT_TRUE(testing::FramesChangeOnlyInside(host.frames, before, {180, 116, 100, 100}));
   // At rest: the plate on its place and each button centred on its slot.

@@ -253,5 +253,29 @@ TEST_F(WeddingBoardTest, SolvingRunsTheSolvedSequence) {
   EXPECT_EQ(host.solvedCalls, 1);
 }
 
+TEST_F(WeddingBoardTest, SolvedMeansEveryBallOfTheVariantOnItsTargetColour) {
+  for (int v = 1; v <= kWeddingVariantCount; ++v) {
+    WeddingVariant = v;
+    WeddingMix();
+    for (int c = 1; c <= 46; ++c) WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(v, c));
+    ASSERT_TRUE(WeddingIsSolved()) << "variant " << v;
+    int checked = 0;
+    for (int c = 1; c <= 46; ++c) {
+      if (WeddingTarget(v, c) == 0) continue;  // not on this variant's rings
+      WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(v, c) + 1);
+      EXPECT_FALSE(WeddingIsSolved()) << "variant " << v << " with ball " << c << " off its colour";
+      WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(v, c));
+      ++checked;
+    }
+    EXPECT_EQ(checked, 2 * WeddingVariants(v).ballsPerRing - 2) << "two balls stand on both rings";
+    // The target of another variant is not this one's.
+    for (int other = 1; other <= kWeddingVariantCount; ++other) {
+      if (other == v) continue;
+      for (int c = 1; c <= 46; ++c) WeddingBoard[c] = static_cast<std::uint8_t>(WeddingTarget(other, c));
+      EXPECT_FALSE(WeddingIsSolved()) << "variant " << v << " on the target of " << other;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace blivo
