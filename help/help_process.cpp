@@ -59,8 +59,9 @@ void HelpViewerProcess::Raise() {
   if (running()) Send(std::string(viewer_protocol::kRaise) + "\n");
 }
 
-void HelpViewerProcess::Close(std::chrono::milliseconds grace) {
-  if (!process_) return;
+bool HelpViewerProcess::Close(std::chrono::milliseconds grace) {
+  if (!process_) return true;
+  bool asked = true;
   QProcess& p = *process_;
   QObject::disconnect(&p, &QProcess::finished, nullptr, nullptr);
   if (p.state() != QProcess::NotRunning) {
@@ -68,11 +69,13 @@ void HelpViewerProcess::Close(std::chrono::milliseconds grace) {
     p.closeWriteChannel();
     // A viewer stuck in a damaged file answers nothing: it is ended.
     if (!p.waitForFinished(static_cast<int>(grace.count()))) {
+      asked = false;
       p.kill();
       p.waitForFinished(kStartWait);
     }
   }
   process_.reset();
+  return asked;
 }
 
 }  // namespace blivo

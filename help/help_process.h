@@ -27,8 +27,9 @@ class HelpViewerProcess {
   bool Show(const std::string& file, int contextId);
   void Raise();
   // Closes every help window: the viewer is asked to end, given `grace`,
-  // and then ended; it is gone when this returns.
-  void Close(std::chrono::milliseconds grace = kCloseGrace);
+  // and then ended; it is gone when this returns. False when it had to be
+  // ended, true when it ended as asked (or there was none).
+  bool Close(std::chrono::milliseconds grace = kCloseGrace);
 
   bool running() const;
   qint64 processId() const;

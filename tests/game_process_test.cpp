@@ -129,11 +129,14 @@ TEST_F(RealGame, KilledWhileSavingItLeavesTheOldFileOrTheNew) {
   ASSERT_EQ(Bytes(), saved);
   measured.held = std::min(measured.held, play(std::nullopt).held);
   ASSERT_GT(measured.held.count(), 0);
-  int killedWhileSaving = 0, killedWhileWriting = 0, oldFiles = 0, newFiles = 0;
-  constexpr int kTries = 30;
-  for (int i = 0; i < kTries; ++i) {
-    SCOPED_TRACE("try " + std::to_string(i + 1));
-    const SaveWatch seen = play(measured.held * (i + 1) / kTries);
+  // Kills spread over the save's time until enough of them have landed inside
+  // it: a busy machine makes a save slower than measured, or quicker, and
+  // only moves more of them before or after it.
+  int killedWhileSaving = 0, killedWhileWriting = 0, oldFiles = 0, newFiles = 0, tries = 0;
+  constexpr int kSpread = 30, kInside = 10, kMostTries = 90;
+  for (; tries < kMostTries && (tries < kSpread || killedWhileSaving < kInside); ++tries) {
+    SCOPED_TRACE("try " + std::to_string(tries + 1));
+    const SaveWatch seen = play(measured.held * (tries % kSpread + 1) / kSpread);
     killedWhileSaving += seen.saving;
     killedWhileWriting += seen.saving && seen.writing;
     const std::string now = Bytes();
@@ -148,9 +151,9 @@ TEST_F(RealGame, KilledWhileSavingItLeavesTheOldFileOrTheNew) {
   }
   std::printf("a save here holds its lock %lld us; %d of %d tries were killed while saving, %d of them while "
               "writing the new file; %d left the old file, %d the new\n",
-              static_cast<long long>(measured.held.count()), killedWhileSaving, kTries, killedWhileWriting, oldFiles,
+              static_cast<long long>(measured.held.count()), killedWhileSaving, tries, killedWhileWriting, oldFiles,
               newFiles);
-  EXPECT_GE(killedWhileSaving, kTries / 3) << "too few kills landed inside the save to prove anything";
+  EXPECT_GE(killedWhileSaving, kInside) << "too few kills landed inside the save to prove anything";
 
   // The lock of a killed game does not stop the next one from saving.
   play(std::nullopt);

@@ -96,10 +96,9 @@ TEST_F(ViewerProcess, OneViewerAnswersEveryRequestAndClosesPromptly) {
   EXPECT_TRUE(seen[2].startsWith("problem " + damaged)) << seen[2].toStdString();
   EXPECT_EQ(seen[3], "page /en/index.html") << "a damaged file leaves the viewer going";
   EXPECT_EQ(viewer.processId(), pid) << "asked again, not started again";
-  QElapsedTimer clock;
-  clock.start();
-  viewer.Close();
-  EXPECT_LT(clock.elapsed(), HelpViewerProcess::kCloseGrace.count()) << "it closes when asked";
+  // Ended by itself, not by the kill after the grace: a build with the
+  // sanitizers takes its time to end, so the grace here is a generous one.
+  EXPECT_TRUE(viewer.Close(std::chrono::milliseconds(kPatience))) << "it closes when asked";
   EXPECT_FALSE(viewer.running());
   EXPECT_TRUE(ProcessGone(pid));
 }
@@ -112,7 +111,7 @@ TEST_F(ViewerProcess, AViewerThatHangsIsEndedAfterItsGrace) {
   ASSERT_NE(pid, 0);
   QElapsedTimer clock;
   clock.start();
-  viewer.Close(std::chrono::milliseconds(300));
+  EXPECT_FALSE(viewer.Close(std::chrono::milliseconds(300))) << "it had to be ended";
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_TRUE(ProcessGone(pid));
 }
@@ -217,6 +216,31 @@ TEST_F(HelpInTheGame, TheHelpButtonShowsTheTopicOfTheLanguageAndTheViewerEndsWit
   EXPECT_TRUE(form->close());
   EXPECT_EQ(HelpViewerProcessId(), 0);
   EXPECT_TRUE(ProcessGone(pid)) << "the help windows are gone when the game ends";
+}
+
+TEST_F(HelpInTheGame, AViewerKilledDuringTheGameIsReportedAndTheNextPressStartsANewOne) {
+  UseViewerIn(BLIVO_GAME_DIR);
+  ASSERT_TRUE(_hhInstalled);
+  Start();
+  form->button("HelpBtn")->click();
+  const qint64 first = HelpViewerProcessId();
+  ASSERT_NE(first, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lines(report).size() >= 1; }, kPatience));
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+  // The game hears of it while it goes on.
+  const bool noticed = QTest::qWaitFor([&] { return HelpViewerProcessId() == 0; }, kPatience);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(noticed);
+  EXPECT_NE(said.find("the help viewer stopped unexpectedly"), std::string::npos) << said;
+  form->button("HelpBtn")->click();
+  const qint64 second = HelpViewerProcessId();
+  EXPECT_NE(second, 0);
+  EXPECT_NE(second, first);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lines(report).size() >= 2; }, kPatience));
+  EXPECT_EQ(Lines(report).back(), "page /en/index.html");
+  EXPECT_TRUE(form->close());
+  EXPECT_TRUE(ProcessGone(second));
 }
 
 TEST_F(HelpInTheGame, ADamagedHelpFileLeavesTheGamePlaying) {

@@ -666,18 +666,44 @@ TEST_F(MainWindow, APictureTooSmallCountsAsMissing) {
 }
 
 TEST_F(MainWindow, APictureThatFailsWhenSwitchingKeepsThePuzzleItHad) {
-  Start(Folder({"b1.bmp"}));
-  ASSERT_TRUE(form->created());
-  form->button("HexagonBtn")->click();
-  EXPECT_EQ(PuzzleMode, Gripple);
-  EXPECT_TRUE(form->button("GrippleBtn")->isChecked());
-  EXPECT_FALSE(form->button("HexagonBtn")->isChecked());
-  EXPECT_EQ(GameState[Hexagon], Untouched);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("b2.bmp"), std::string::npos);
-  EXPECT_EQ(BackgroundBitmap.width(), 500) << "the Gripple picture is still there";
-  Click(Qt::LeftButton, 105, 105);
-  EXPECT_EQ(GameState[Gripple], Running);
+  // b2.bmp missing, cut short in its pixels, or a whole picture too small for its sprites.
+  const std::function<void(const QString&)> spoil[] = {
+      [](const QString&) {},
+      [](const QString& path) {
+        QFile whole(QString::fromStdString(testing::GameFile("b2.bmp")));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() / 2));
+      },
+      [](const QString& path) {
+        QImage small(500, 333, QImage::Format_RGB32);
+        small.fill(Qt::black);
+        ASSERT_TRUE(small.save(path, "BMP"));
+      },
+  };
+  for (const auto& make : spoil) {
+    errors.clear();
+    QFile::remove(programs.filePath("b2.bmp"));
+    make(programs.filePath("b2.bmp"));
+    ::testing::internal::CaptureStderr();
+    Start(Folder({"b1.bmp"}));
+    ASSERT_TRUE(form->created());
+    form->button("HexagonBtn")->click();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PuzzleMode, Gripple);
+    EXPECT_TRUE(form->button("GrippleBtn")->isChecked());
+    EXPECT_FALSE(form->button("HexagonBtn")->isChecked());
+    EXPECT_EQ(GameState[Hexagon], Untouched);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("b2.bmp"), std::string::npos) << errors[0];
+    EXPECT_NE(said.find("b2.bmp"), std::string::npos) << "the reason goes to the log too: " << said;
+    EXPECT_EQ(BackgroundBitmap.width(), 500) << "the Gripple picture is still there";
+    Click(Qt::LeftButton, 105, 105);
+    EXPECT_EQ(GameState[Gripple], Running);
+    form.reset();
+  }
 }
 
 TEST_F(MainWindow, NoMusicFileDisablesTheMusicButtonAndKeepsItsSetting) {

@@ -142,6 +142,18 @@ class RandomPlay : public RealGame {
   // dialog is just opening is dropped by the toolkit, as it would be for a
   // player, so it is made again; a hang is a yes that ends nothing, or a game
   // whose dialogs cannot be answered.
+  // What a hang leaves to look at: the screen (beside the test, as a picture),
+  // the windows the display has, and where the game's threads stand.
+  std::string Diagnosis(Game& game, int run) {
+    const std::string shot = "random_play_hang_" + std::to_string(run) + ".png";
+    Screenshot(Display::Get().name()).save(QString::fromStdString(shot));
+    std::string said = "\nthe screen: " + shot + "\nthe windows:\n" +
+                       Output({"xwininfo", "-root", "-children"}, {{"DISPLAY", Display::Get().name()}});
+    said += "\nthe game's threads:\n" +
+            Output({"gdb", "-p", std::to_string(game.process().pid()), "-batch", "-ex", "thread apply all bt 25"}, {});
+    return said;
+  }
+
   void End(Game& game, Figures& figures) {
     const auto ended = [&](const char* when) {
       const std::optional<int> status = game.process().wait(0ms);
@@ -187,7 +199,8 @@ class RandomPlay : public RealGame {
       if (!game.process().running()) return ended("while its dialogs were answered");
       if (const std::vector<std::string> open = dialogs(); !open.empty()) {
         ++figures.hangs;
-        ADD_FAILURE() << "game " << figures.runs << ": dialogs stay open after 30 answers:" << names(open);
+        ADD_FAILURE() << "game " << figures.runs << ": dialogs stay open after 30 answers:" << names(open)
+                      << Diagnosis(game, figures.runs);
         return;
       }
       game.RequestClose();
@@ -201,13 +214,15 @@ class RandomPlay : public RealGame {
       const std::vector<std::string> open = dialogs();
       if (std::find(open.begin(), open.end(), question) != open.end()) continue;  // the click met no question
       ++figures.hangs;
-      ADD_FAILURE() << "game " << figures.runs << " still runs 10 s after yes; open:" << names(open);
+      ADD_FAILURE() << "game " << figures.runs << " still runs 10 s after yes; open:" << names(open)
+                    << Diagnosis(game, figures.runs);
       return;
     }
     if (!game.process().running()) return ended("at a close request");
     ++figures.hangs;
     ADD_FAILURE() << "game " << figures.runs << ": five close requests brought no question that ended it; open:"
-                  << names(game.Windows()) << "; the game said: " << Bytes(Log("game.log"));
+                  << names(game.Windows()) << "; the game said: " << Bytes(Log("game.log"))
+                  << Diagnosis(game, figures.runs);
   }
 };
 

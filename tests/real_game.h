@@ -246,8 +246,8 @@ class Game {
 
   // Waits until the main window shows and the greeting has gone.
   bool Ready() {
-    const auto until = Clock::now() + 30s;
-    while (Clock::now() < until && process_.running()) {
+    const auto shown = Clock::now() + 30s;
+    while (Clock::now() < shown && process_.running()) {
       for (const std::string& w : Windows()) {
         if (Name(w) == kCaption) main_ = w;
       }
@@ -255,18 +255,19 @@ class Game {
       std::this_thread::sleep_for(20ms);
     }
     if (main_.empty()) return false;
-    // The splash follows the window at once and goes by itself within three
-    // seconds; a click sends it away sooner.
-    const auto start = Clock::now();
+    // The splash follows the window at once (every start greets) and goes by
+    // itself within three seconds; a click sends it away sooner. Ready is
+    // when it has come and gone: a game that never greets is not.
+    const auto until = Clock::now() + 20s;
     bool seen = false;
-    while (Clock::now() < start + 10s && process_.running()) {
+    while (Clock::now() < until && process_.running()) {
       std::string splash;
       for (const std::string& w : Windows())
         if (w != main_) splash = w;
       if (!splash.empty()) {
         seen = true;
         Xdotool({"mousemove", "--window", splash, "20", "20", "click", "1"});
-      } else if (seen || Clock::now() > start + 4s) {
+      } else if (seen) {
         return true;
       }
       std::this_thread::sleep_for(20ms);

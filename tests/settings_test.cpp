@@ -358,18 +358,19 @@ TEST_F(SettingsFile, ASaveWaitsWhileAnotherHoldsTheLock) {
   WriteBytes("[common]\ntongue=0\n");
   QLockFile other(QString::fromStdString(path() + ".lock"));
   ASSERT_TRUE(other.lock());
+  std::chrono::steady_clock::time_point released;
   std::thread release([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    released = std::chrono::steady_clock::now();
     other.unlock();
   });
   SettingsStore store(path());
   store.writeInt("common", "tongue", 1);
-  const auto start = std::chrono::steady_clock::now();
   const bool saved = store.flush();
-  const auto waited = std::chrono::steady_clock::now() - start;
+  const auto done = std::chrono::steady_clock::now();
   release.join();
   EXPECT_TRUE(saved);
-  EXPECT_GE(waited, std::chrono::milliseconds(250));
+  EXPECT_GE(done, released) << "the save went ahead before the lock was given up";
   EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
 }
 

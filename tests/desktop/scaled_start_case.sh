@@ -36,18 +36,35 @@ for _ in $(seq 30); do
   sleep 0.1
 done
 [ "$seen" = 1 ] || fail "no splash greets the player"
-sleep 3.3  # the splash goes after three seconds
+# The splash goes by itself after three seconds.
+for _ in $(seq 100); do
+  xwininfo -root -tree | grep -q " $splash" || { seen=0; break; }
+  sleep 0.1
+done
+[ "$seen" = 0 ] || fail "the splash stays"
 kill -0 $game 2>/dev/null || fail "the game ended: $(cat "$config/stderr")"
-# The Hexagon button (200, 4, 25 x 25) and the exit button (148, 4), at their middles.
+# The Hexagon button (200, 4, 25 x 25) and the exit button (148, 4), at their
+# middles. The game saves a changed puzzle within a second.
 xdotool mousemove --window "$window" "$(device 212)" "$(device 16)" click 1
-sleep 0.5
-kill -0 $game 2>/dev/null || fail "the game ended on a click: $(cat "$config/stderr")"
+for _ in $(seq 50); do
+  grep -q '^mode=1' "$config/BlivoGames/BlivoTurnix/V1.ini" && break
+  kill -0 $game 2>/dev/null || fail "the game ended on a click: $(cat "$config/stderr")"
+  sleep 0.1
+done
+grep -q '^mode=1' "$config/BlivoGames/BlivoTurnix/V1.ini" ||
+  fail "the click on the Hexagon button was not taken: $(cat "$config/BlivoGames/BlivoTurnix/V1.ini")"
 xdotool mousemove --window "$window" "$(device 160)" "$(device 16)" click 1
-sleep 0.5
-xdotool key Return
+# The question: the one window of the game besides the main window.
+question=""
+for _ in $(seq 50); do
+  question=$(xdotool search --onlyvisible --pid $game 2>/dev/null | grep -vx "$window" | head -1)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "the exit button asked nothing"
+xdotool windowfocus --sync "$question" key Return
 for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 kill -0 $game 2>/dev/null && fail "the game did not end after yes to the end-game question"
 wait $game || fail "the game ended with status $?: $(cat "$config/stderr")"
-grep -q '^mode=1' "$config/BlivoGames/BlivoTurnix/V1.ini" ||
-  fail "the click on the Hexagon button was not taken: $(cat "$config/BlivoGames/BlivoTurnix/V1.ini")"
+grep -q '^mode=1' "$config/BlivoGames/BlivoTurnix/V1.ini" || fail "the puzzle was not kept at the end"
 exit 0
