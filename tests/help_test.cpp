@@ -571,7 +571,14 @@ TEST(HelpCommands, NamesCarryTheirNumbersAndTellTheKnownApart) {
     EXPECT_TRUE(known.insert(bare).second) << bare << " names two commands";
   }
   EXPECT_EQ(HelpCommandName(HELP_CONTEXT), "HELP_CONTEXT (1)") << "the one the game sends";
-  EXPECT_EQ(known.size(), 16u);
+  // A few of the log's names, either side of the gaps in the numbering.
+  EXPECT_EQ(HelpCommandName(5), "HELP_SETINDEX or HELP_SETCONTENTS (5)");
+  EXPECT_EQ(HelpCommandName(6), "?? (6)");
+  EXPECT_EQ(HelpCommandName(13), "HELP_SETPOPUP_POS (13)");
+  EXPECT_EQ(HelpCommandName(14), "?? (14)");
+  EXPECT_EQ(HelpCommandName(257), "HELP_KEY (257)");
+  EXPECT_EQ(HelpCommandName(515), "HELP_SETWINPOS (515)");
+  EXPECT_EQ(HelpCommandName(516), "?? (516)");
 }
 
 TEST(FriendlyVersions, FirstMatchingRowWins) {

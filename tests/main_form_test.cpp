@@ -137,24 +137,31 @@ TEST_F(MainWindow, ToolBarButtonsStandInARowInsideTheBar) {
   Start();
   const QRect bar(0, 0, 500, 33);
   const QRect clock = form->findChild<QWidget*>("timbox")->geometry();
-  const char* order[] = {"MixBtn",     "OptionBtn",  "PauseBtn",   "soundbtn",  "MidiBtn",
-                         "HighScoreBtn", "ExitBtn",  "GrippleBtn", "HexagonBtn", "OktopusBtn",
-                         "WeddingBtn", "TongueBtn",  "HelpBtn",    "InfoBtn",   "BlivoBtn"};
-  ASSERT_EQ(std::size(order), kToolButtons.size());
+  // The design's places, left edge and top, every button 25 pixels square
+  // but the last, which is 29 wide.
+  const struct {
+    const char* name;
+    int x, y;
+  } order[] = {{"MixBtn", 4, 4},       {"OptionBtn", 28, 4},   {"PauseBtn", 52, 4},    {"soundbtn", 76, 4},
+               {"MidiBtn", 100, 4},    {"HighScoreBtn", 124, 4}, {"ExitBtn", 148, 4},  {"GrippleBtn", 176, 4},
+               {"HexagonBtn", 200, 4}, {"OktopusBtn", 224, 4}, {"WeddingBtn", 249, 2}, {"TongueBtn", 394, 4},
+               {"HelpBtn", 420, 4},    {"InfoBtn", 444, 4},    {"BlivoBtn", 468, 4}};
+  ASSERT_EQ(std::size(order), kToolButtons.size()) << "every button of the bar is one of these";
   QRect previous;
-  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-    QToolButton* b = form->button(order[i]);
-    ASSERT_TRUE(b) << order[i];
-    EXPECT_EQ(b->geometry(), kToolButtons[i].place) << order[i] << " is built where the table puts it";
-    EXPECT_TRUE(bar.contains(b->geometry())) << order[i];
-    EXPECT_EQ(b->height(), 25) << order[i];
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    QToolButton* b = form->button(order[i].name);
+    ASSERT_TRUE(b) << order[i].name;
+    const int width = i + 1 == std::size(order) ? 29 : 25;
+    EXPECT_EQ(b->geometry(), QRect(order[i].x, order[i].y, width, 25)) << order[i].name;
+    EXPECT_TRUE(bar.contains(b->geometry())) << order[i].name;
+    EXPECT_EQ(b->height(), 25) << order[i].name;
     if (i > 0) {
-      EXPECT_GT(b->x(), previous.x()) << order[i] << " stands right of " << order[i - 1];
-      EXPECT_LE(previous.intersected(b->geometry()).width(), 1) << order[i] << " and " << order[i - 1];
+      EXPECT_GT(b->x(), previous.x()) << order[i].name << " stands right of " << order[i - 1].name;
+      EXPECT_LE(previous.intersected(b->geometry()).width(), 1) << order[i].name << " and " << order[i - 1].name;
     }
-    EXPECT_FALSE(b->geometry().intersects(clock)) << order[i];
-    EXPECT_FALSE(b->icon().isNull()) << order[i] << " has its glyph";
-    EXPECT_FALSE(b->toolTip().isEmpty()) << order[i];
+    EXPECT_FALSE(b->geometry().intersects(clock)) << order[i].name;
+    EXPECT_FALSE(b->icon().isNull()) << order[i].name << " has its glyph";
+    EXPECT_FALSE(b->toolTip().isEmpty()) << order[i].name;
     previous = b->geometry();
   }
   EXPECT_LT(form->button("WeddingBtn")->geometry().right(), clock.left());
