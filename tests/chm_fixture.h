@@ -39,6 +39,8 @@ class ChmBytes {
   qsizetype Directory() const { return static_cast<qsizetype>(Get(0x48, 8)); }
   qsizetype ChunkLength() const { return static_cast<qsizetype>(Get(Directory() + 0x10, 4)); }
   qsizetype Chunk(int page) const { return Directory() + 0x54 + page * ChunkLength(); }
+  // The first page of the listing chain, where a walk through the listing begins.
+  int Head() const { return static_cast<int>(Get(Directory() + 0x20, 4)); }
   qsizetype DataOffset() const { return static_cast<qsizetype>(Get(0x58, 8)); }
 
   struct Entry {

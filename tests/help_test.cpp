@@ -130,7 +130,8 @@ const Damage kRefused[] = {
        c.b[chunk + 10] = 0;
        c.Put(c.Directory() + 0x1c, 4, 0);  // that page is the root
      }},
-    {"a listing that goes round", [](ChmBytes& c) { c.Put(c.Chunk(0) + 0x10, 4, 0); }},
+    {"a listing that goes round",
+     [](ChmBytes& c) { c.Put(c.Chunk(c.Head()) + 0x10, 4, static_cast<std::uint64_t>(c.Head())); }},
     {"a listing page that claims more free space than it has",
      [](ChmBytes& c) { c.Put(c.Chunk(0) + 4, 4, static_cast<std::uint64_t>(c.ChunkLength())); }},
     {"an object in a third section (read as compressed before compression is set up)",
@@ -401,9 +402,14 @@ TEST_F(Viewer, TheContentsLeadToTheirPagesAndFollowThePageShown) {
     QApplication::processEvents();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(hexagon).center());
   }
-  EXPECT_EQ(viewer.currentPage(), "/en/puzzles.html");
-  EXPECT_EQ(viewer.browser()->source().fragment(), "hexagon");
+  EXPECT_EQ(viewer.currentPage(), "/en/hexagon.html");
   EXPECT_EQ(tree->currentItem(), hexagon);
+  // An entry that leads to a place inside a page.
+  viewer.FollowLink(QUrl("chm:/en/puzzles.html#wedding"));
+  EXPECT_EQ(viewer.currentPage(), "/en/puzzles.html");
+  EXPECT_EQ(viewer.browser()->source().fragment(), "wedding");
+  EXPECT_EQ(tree->currentItem()->text(0), "The four puzzles") << "the page's entry, for want of one of the place";
+  Button("BackBtn")->click();
   Button("BackBtn")->click();
   EXPECT_EQ(tree->currentItem()->text(0), "Deutsch");
 }

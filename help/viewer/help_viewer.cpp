@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -44,6 +47,13 @@ QUrl InsideLink(const QUrl& url) {
   return {};
 }
 
+// "/images/a@2x.jpg" for "/images/a.jpg".
+QString TwiceAsSharp(const QString& path) {
+  const qsizetype dot = path.lastIndexOf('.');
+  const qsizetype slash = path.lastIndexOf('/');
+  return dot > slash ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
+}
+
 bool DesktopLink(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return scheme == "http" || scheme == "https" || scheme == "mailto";
@@ -59,6 +69,18 @@ QUrl EntryUrl(const QString& local) {
   if (hash >= 0) url.setFragment(local.mid(hash + 1));
   return url;
 }
+
+// Every page the entries lead to inside the file, once, in their order.
+void CollectPages(const std::vector<ContentsEntry>& entries, QStringList& paths) {
+  for (const ContentsEntry& e : entries) {
+    const QUrl url = EntryUrl(e.local);
+    if (url.scheme() == "chm" && !url.path().isEmpty() && !paths.contains(url.path())) paths << url.path();
+    CollectPages(e.children, paths);
+  }
+}
+
+// The folder of the pages of the language shown.
+QString LanguageFolder(bool german) { return german ? "/de/" : "/en/"; }
 
 void AddEntries(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<ContentsEntry>& entries) {
   for (const ContentsEntry& e : entries) {
@@ -83,11 +105,26 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& given) {
   // Only the help file itself is read: a page cannot reach the disk or the net.
   if (name.scheme() != "chm") return {};
   const QString path = ChmPath(name.path());
+  const qreal ratio = devicePixelRatioF();
+  if (type == QTextDocument::ImageResource && ratio > 1.0 && !path.isEmpty()) {
+    // A picture the file holds at twice the size as well ("a@2x.jpg" beside
+    // "a.jpg") is shown in that one's detail, reduced smoothly to the screen.
+    if (const auto sharper = file_.read(TwiceAsSharp(path))) {
+      QImage image = QImage::fromData(*sharper);
+      if (!image.isNull()) {
+        const QSize logical = image.size() / 2;
+        if (ratio != 2.0)
+          image = image.scaled(qRound(logical.width() * ratio), qRound(logical.height() * ratio), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+        return image;
+      }
+    }
+  }
   if (const auto data = path.isEmpty() ? std::nullopt : file_.read(path)) {
     if (type != QTextDocument::ImageResource) return *data;
     QImage image = QImage::fromData(*data);
-    // On a scaled screen the pictures grow by whole pixels, as the game's do.
-    const qreal ratio = devicePixelRatioF();
+    // On a scaled screen the other pictures grow by whole pixels, as the game's do.
     if (!image.isNull() && ratio > 1.0) {
       image = image.scaled(qRound(image.width() * ratio), qRound(image.height() * ratio), Qt::IgnoreAspectRatio,
                            Qt::FastTransformation);
@@ -119,15 +156,32 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   back_->setEnabled(false);
   forward_->setEnabled(false);
 
-  contents_ = new QTreeWidget(this);
+  navigation_ = new QTabWidget(this);
+  navigation_->setObjectName("Navigation");
+  contents_ = new QTreeWidget(navigation_);
   contents_->setObjectName("Contents");
   contents_->setHeaderHidden(true);
   contents_->setColumnCount(1);
+  index_ = new QListWidget(navigation_);
+  index_->setObjectName("Index");
+  auto* search = new QWidget(navigation_);
+  searchField_ = new QLineEdit(search);
+  searchField_->setObjectName("SearchEdit");
+  searchField_->setClearButtonEnabled(true);
+  searchResults_ = new QListWidget(search);
+  searchResults_->setObjectName("SearchResults");
+  auto* searchLayout = new QVBoxLayout(search);
+  searchLayout->setContentsMargins(2, 2, 2, 2);
+  searchLayout->addWidget(searchField_);
+  searchLayout->addWidget(searchResults_, 1);
+  navigation_->addTab(contents_, QString());
+  navigation_->addTab(index_, QString());
+  navigation_->addTab(search, QString());
   browser_ = new ChmBrowser(this, file_);
   browser_->setObjectName("Page");
 
   auto* split = new QSplitter(Qt::Horizontal, this);
-  split->addWidget(contents_);
+  split->addWidget(navigation_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
   split->setSizes({210, 550});
@@ -154,6 +208,12 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     const QUrl url = item->data(0, kUrlRole).toUrl();
     if (url.isValid()) FollowLink(url);
   });
+  for (QListWidget* list : {index_, searchResults_})
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const QUrl url = item->data(kUrlRole).toUrl();
+      if (url.isValid()) FollowLink(url);
+    });
+  connect(searchField_, &QLineEdit::textChanged, this, [this] { Search(); });
   ApplyLanguage();
 }
 
@@ -224,18 +284,52 @@ void HelpViewer::ShowProblem(const QString& detailGerman, const QString& detailE
 void HelpViewer::BuildContents() {
   contents_->clear();
   const auto hhc = file_.contentsFile().isEmpty() ? std::nullopt : file_.read(file_.contentsFile());
-  if (hhc) AddEntries(nullptr, contents_, ParseContents(*hhc));
+  const std::vector<ContentsEntry> entries = hhc ? ParseContents(*hhc) : std::vector<ContentsEntry>{};
+  AddEntries(nullptr, contents_, entries);
   // A help's contents are short: every topic in sight from the start.
   contents_->expandAll();
-  contents_->setVisible(contents_->topLevelItemCount() > 0);
+  ReadPages(entries);
+  navigation_->setVisible(contents_->topLevelItemCount() > 0);
+  FillIndex();
+  Search();
+}
+
+void HelpViewer::ReadPages(const std::vector<ContentsEntry>& entries) {
+  pages_.clear();
+  QStringList paths;
+  CollectPages(entries, paths);
+  for (const QString& path : paths)
+    if (const auto html = file_.read(path)) pages_.push_back(ReadHelpPage(path, *html));
+}
+
+void HelpViewer::FillIndex() {
+  index_->clear();
+  for (const HelpKeyword& k : HelpIndex(pages_, LanguageFolder(german_))) {
+    auto* item = new QListWidgetItem(k.keyword, index_);
+    item->setData(kUrlRole, QUrl("chm:" + k.path));
+  }
+}
+
+void HelpViewer::Search() {
+  searchResults_->clear();
+  for (const int i : FindHelpPages(pages_, searchField_->text(), LanguageFolder(german_))) {
+    auto* item = new QListWidgetItem(pages_[i].title.isEmpty() ? pages_[i].path : pages_[i].title, searchResults_);
+    item->setData(kUrlRole, QUrl("chm:" + pages_[i].path));
+  }
 }
 
 void HelpViewer::PageShown(const QUrl& shown) {
   problem_ = false;
   const QString page = ChmPath(shown.path());
+  const bool wasGerman = german_;
   if (page.startsWith("/de/")) german_ = true;
   if (page.startsWith("/en/")) german_ = false;
   ApplyLanguage();
+  if (german_ != wasGerman) {
+    // The index and the search speak the language of the page shown.
+    FillIndex();
+    Search();
+  }
   if (report) report(file_.exists(page) ? "page " + page : "problem " + page + " is not in the help file");
   // The contents follow the page: its entry is chosen and its branch opened.
   QTreeWidgetItem* best = nullptr;
@@ -261,6 +355,10 @@ void HelpViewer::ApplyLanguage() {
   forward_->setText(german_ ? QString::fromUtf8("Vorwärts") : "Forward");
   home_->setText(german_ ? "Startseite" : "Home");
   contents_->setToolTip(german_ ? "Inhalt" : "Contents");
+  navigation_->setTabText(0, german_ ? "Inhalt" : "Contents");
+  navigation_->setTabText(1, german_ ? "Index" : "Index");
+  navigation_->setTabText(2, german_ ? "Suche" : "Search");
+  searchField_->setPlaceholderText(german_ ? QString::fromUtf8("Wörter suchen") : "Find words");
 }
 
 }  // namespace blivo

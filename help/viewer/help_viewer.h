@@ -8,7 +8,12 @@
 #include <functional>
 
 #include "help/reader/chm_file.h"
+#include "help/reader/help_contents.h"
+#include "help/reader/help_search.h"
 
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -44,6 +49,10 @@ class HelpViewer : public QWidget {
   bool german() const { return german_; }
   ChmBrowser* browser() const { return browser_; }
   QTreeWidget* contents() const { return contents_; }
+  QTabWidget* navigation() const { return navigation_; }
+  QListWidget* keywordIndex() const { return index_; }
+  QLineEdit* searchField() const { return searchField_; }
+  QListWidget* searchResults() const { return searchResults_; }
 
   // Told of every page shown and every problem, as the line the viewer reports.
   std::function<void(const QString&)> report;
@@ -54,6 +63,9 @@ class HelpViewer : public QWidget {
   void Open(const QUrl& url);
   void ShowProblem(const QString& detailGerman, const QString& detailEnglish);
   void BuildContents();
+  void ReadPages(const std::vector<ContentsEntry>& entries);
+  void FillIndex();
+  void Search();
   void PageShown(const QUrl& shown);
   void ApplyLanguage();
 
@@ -62,7 +74,12 @@ class HelpViewer : public QWidget {
   bool german_ = false;
   bool problem_ = false;  // the "cannot be read" page stands in the window
   ChmBrowser* browser_;
+  QTabWidget* navigation_;
   QTreeWidget* contents_;
+  QListWidget* index_;
+  QLineEdit* searchField_;
+  QListWidget* searchResults_;
+  std::vector<HelpPage> pages_;  // every page the contents name, for the index and the search
   QToolButton* back_;
   QToolButton* forward_;
   QToolButton* home_;
