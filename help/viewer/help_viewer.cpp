@@ -298,8 +298,16 @@ void HelpViewer::ReadPages(const std::vector<ContentsEntry>& entries) {
   pages_.clear();
   QStringList paths;
   CollectPages(entries, paths);
-  for (const QString& path : paths)
-    if (const auto html = file_.read(path)) pages_.push_back(ReadHelpPage(path, *html));
+  // Ours come to some hundred kilobytes; another file's pages are read up to
+  // a bound, so that its contents cannot keep the viewer reading for ever.
+  qint64 read = 0;
+  for (const QString& path : paths) {
+    if (read > kMostSearchedBytes) break;
+    if (const auto html = file_.read(path)) {
+      read += html->size();
+      pages_.push_back(ReadHelpPage(path, *html));
+    }
+  }
 }
 
 void HelpViewer::FillIndex() {

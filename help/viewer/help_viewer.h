@@ -33,6 +33,9 @@ class ChmBrowser : public QTextBrowser {
 
 class HelpViewer : public QWidget {
  public:
+  // The most of a file's pages that the search and the index read.
+  static constexpr qint64 kMostSearchedBytes = 16 * 1024 * 1024;
+
   HelpViewer();
 
   // Opens the file (again, if it is another one) and shows the topic of the
