@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QString>
@@ -39,6 +41,17 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 // How long a save waits for another game that is saving the same file.
 constexpr int kLockWaitMs = 10000;
+
+// A game killed between making the lock file and writing who holds it into
+// it leaves an empty one behind, which the toolkit takes for a live lock
+// until it is half a minute old. Every holder writes its name at once, so an
+// empty lock a second old is such a leftover, and goes.
+void RemoveLeftEmptyLock(const QString& lock) {
+  const QFileInfo info(lock);
+  if (!info.exists() || info.size() != 0) return;
+  if (info.lastModified().msecsTo(QDateTime::currentDateTime()) < 1000) return;
+  QFile::remove(lock);
+}
 
 }  // namespace
 
@@ -184,6 +197,7 @@ bool SettingsStore::flush() {
   const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) return Report("cannot make the folder " + folder.toStdString());
 
+  RemoveLeftEmptyLock(path + ".lock");
   QLockFile lock(path + ".lock");
   if (!lock.tryLock(kLockWaitMs)) {
     switch (lock.error()) {

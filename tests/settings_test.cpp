@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
@@ -352,6 +353,25 @@ TEST_F(SettingsFile, ARefreshReadsAnotherGamesSaveAndKeepsWhatIsPending) {
   EXPECT_EQ(mine.readText("highscore", "player", ""), "Mine");
   ASSERT_TRUE(mine.flush());
   EXPECT_EQ(Bytes(), "[highscore]\nplayer=Mine\ngrip0=new\n");
+}
+
+TEST_F(SettingsFile, AnEmptyLockThatAKilledGameLeftDoesNotStopTheSave) {
+  WriteBytes("[common]\ntongue=0\n");
+  const QString lock = QString::fromStdString(path() + ".lock");
+  {
+    QFile empty(lock);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  // Made before the game was killed, a while ago.
+  QFile old(lock);
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+  old.close();
+  SettingsStore store(path());
+  store.writeInt("common", "tongue", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
+  EXPECT_FALSE(QFile::exists(lock));
 }
 
 TEST_F(SettingsFile, ASaveWaitsWhileAnotherHoldsTheLock) {
