@@ -47,9 +47,11 @@ TEST(GrippleTables, PlatesCoverTheirBlockAndCentreOnIt) {
   for (int p = 1; p <= 5; ++p) {
     const auto cells = GrippleRotorCells(p);
     const BoardPoint centre = GrippleRotorCentre(p);
-    // The plate's centre is where its four pieces meet.
-    EXPECT_EQ(centre.x, (60 * cells[0].c + 15 + 60 * cells[3].c + 15) / 2);
-    EXPECT_EQ(centre.y, (60 * cells[0].r + 15 + 60 * cells[3].r + 15) / 2);
+    // The plate's centre is where its four pieces meet: the design's places,
+    // the corners first by rows, the middle plate third.
+    const BoardPoint designed[5] = {{105, 105}, {225, 105}, {165, 165}, {105, 225}, {225, 225}};
+    EXPECT_EQ(centre.x, designed[p - 1].x) << "plate " << p;
+    EXPECT_EQ(centre.y, designed[p - 1].y) << "plate " << p;
     for (int k = 0; k < 4; ++k) {
       ++owners[{cells[k].c, cells[k].r}];
       // Frame 0 puts each piece on its own cell.

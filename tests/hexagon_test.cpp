@@ -41,6 +41,15 @@ TEST(HexagonTables, RingsThatShareCellsAreHoneycombNeighbours) {
   }
   EXPECT_EQ(centres.size(), 37u);
   EXPECT_EQ(HexagonRingCentre(4), hexagon_sheet::kFieldCentre) << "the middle ring sits in the field's centre";
+  // The design's places of the first size's rings, row by row, and of the
+  // first and last ring of the outermost row.
+  const std::pair<int, Point> designed[] = {{1, {173, 131}}, {2, {211, 131}}, {3, {154, 164}}, {4, {192, 164}},
+                                            {5, {230, 164}}, {6, {173, 197}}, {7, {211, 197}}, {20, {135, 65}},
+                                            {37, {249, 263}}};
+  for (const auto& [r, at] : designed) {
+    EXPECT_EQ(HexagonRingCentre(r).x, at.x) << "ring " << r;
+    EXPECT_EQ(HexagonRingCentre(r).y, at.y) << "ring " << r;
+  }
   // Neighbours in a row lie 38 apart; in the rows above and below, 19 across and 33 up or down.
   for (int r = 1; r <= 37; ++r)
     for (int s = r + 1; s <= 37; ++s) {

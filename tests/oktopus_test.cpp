@@ -14,6 +14,15 @@ namespace {
 using testing::ComposeSprite;
 using testing::Difference;
 
+TEST(OktopusTables, PlatesStandInTheDesignsGrid) {
+  // Three by three squares of 100, the first at (80, 16).
+  for (int i = 0; i < 9; ++i) {
+    const int x[3] = {80, 180, 280}, y[3] = {16, 116, 216};
+    EXPECT_EQ(OktopusPlateCorner(i).x, x[i % 3]) << i;
+    EXPECT_EQ(OktopusPlateCorner(i).y, y[i / 3]) << i;
+  }
+}
+
 TEST(OktopusTables, PairsJoinTouchingSlotsOfNeighbours) {
   std::set<std::pair<int, int>> used;
   for (const auto& [a, b] : OktopusPairs()) {

@@ -4,15 +4,14 @@
 
 namespace blivo {
 
-namespace {
-
-// Contents files are written in UTF-8 by us, in a Windows code page by others.
-QString Decoded(const QByteArray& bytes) {
+QString DecodedHelpText(const QByteArray& bytes) {
   QStringDecoder utf8(QStringConverter::Utf8);
   QString text = utf8(bytes);
   if (utf8.hasError()) text = QString::fromLatin1(bytes);
   return text;
 }
+
+namespace {
 
 QString Unescaped(const QString& text) {
   if (!text.contains('&')) return text;
@@ -132,7 +131,7 @@ class Scanner {
 }  // namespace
 
 std::vector<ContentsEntry> ParseContents(const QByteArray& hhc) {
-  const QString text = Decoded(hhc);
+  const QString text = DecodedHelpText(hhc);
   std::vector<ContentsEntry> root;
   // The lists open at the moment; a list nested deeper than we show is
   // read into the one above it.

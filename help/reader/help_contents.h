@@ -21,4 +21,7 @@ inline constexpr int kMostContentsEntries = 2000;
 
 std::vector<ContentsEntry> ParseContents(const QByteArray& hhc);
 
+// A text of a help file: written in UTF-8 by us, in a Windows code page by others.
+QString DecodedHelpText(const QByteArray& bytes);
+
 }  // namespace blivo

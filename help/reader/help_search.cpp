@@ -2,19 +2,13 @@
 
 #include <QCollator>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <algorithm>
+
+#include "help/reader/help_contents.h"
 
 namespace blivo {
 
 namespace {
-
-QString Decoded(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringConverter::Utf8);
-  QString text = utf8(bytes);
-  if (utf8.hasError()) text = QString::fromLatin1(bytes);
-  return text;
-}
 
 // The few entities our pages and others' use; a number for the rest.
 QString Unescaped(QString text) {
@@ -58,7 +52,7 @@ QStringList HelpWords(const QString& text) {
 }
 
 HelpPage ReadHelpPage(const QString& path, const QByteArray& bytes) {
-  const QString html = Decoded(bytes);
+  const QString html = DecodedHelpText(bytes);
   static const QRegularExpression title("<title[^>]*>(.*?)</title>",
                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression keywords("<meta\\s+name=\"keywords\"\\s+content=\"([^\"]*)\"",
