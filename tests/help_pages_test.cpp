@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <map>
 #include <set>
 
@@ -230,6 +231,12 @@ TEST(HelpPageReading, TitleKeywordsAndWordsComeFromThePage) {
   EXPECT_EQ(page.words, (QStringList{"die", "uhr", "große", "zeit", "sie", "zählt", "fünftel", "sekunden", "150"}));
 }
 
+QByteArray ChmFileBytes(const QString& path) {
+  ChmFile file;
+  if (!file.open(kHelpFile)) return {};
+  return file.read(path).value_or(QByteArray());
+}
+
 class HelpViewerSearch : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -267,6 +274,29 @@ TEST_F(HelpViewerSearch, TheIndexLeadsToThePageOfAKeyword) {
   index->scrollToItem(found[0]);
   QTest::mouseClick(index->viewport(), Qt::LeftButton, {}, index->visualItemRect(found[0]).center());
   EXPECT_EQ(viewer.currentPage(), "/en/sound.html");
+}
+
+// Run at the screen's own scale and again at 1.5 and 2 (QT_SCALE_FACTOR).
+TEST_F(HelpViewerSearch, ABoardPictureIsShownInTheDetailOfItsScale) {
+  ASSERT_TRUE(viewer.ShowContext(kHelpFile, 2));
+  const qreal ratio = viewer.browser()->devicePixelRatioF();
+  ASSERT_EQ(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble()) << "the scale this run is for";
+  const QImage board = viewer.browser()
+                           ->loadResource(QTextDocument::ImageResource, QUrl("chm:/images/boards/gripple-board.jpg"))
+                           .value<QImage>();
+  ASSERT_FALSE(board.isNull());
+  // Its place on the page is 250 x 167 whatever the scale.
+  EXPECT_EQ(qRound(board.width() / board.devicePixelRatio()), 250);
+  EXPECT_EQ(board.devicePixelRatio(), ratio);
+  if (ratio == 1.0) {
+    EXPECT_EQ(board.size(), QSize(250, 167));
+  } else {
+    // Painted from the picture with every board pixel, not the small one grown.
+    EXPECT_EQ(board.width(), qRound(250 * ratio));
+    const QImage twice = QImage::fromData(ChmFileBytes("/images/boards/gripple-board@2x.jpg"));
+    ASSERT_EQ(twice.width(), 500);
+    if (ratio == 2.0) EXPECT_EQ(board.convertToFormat(QImage::Format_RGB32), twice.convertToFormat(QImage::Format_RGB32));
+  }
 }
 
 }  // namespace
