@@ -6,20 +6,26 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "platform/display_scale.h"
+
 namespace blivo {
 
 QImage ImageOf(const Bitmap& bitmap) {
   if (bitmap.empty()) return {};
-  return QImage(reinterpret_cast<const uchar*>(bitmap.scanLine(0)), bitmap.width(), bitmap.height(),
-                bitmap.width() * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(bitmap.scanLine(0)), bitmap.width(), bitmap.height(),
+               bitmap.width() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(bitmap.scale());
+  return image;
 }
 
 void PaintBitmap(QPainter& painter, const Bitmap& bitmap) {
   // Always the whole bitmap, clipped to what needs painting: every paint then
   // maps pixels to screen pixels the same way, whatever the scale.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, ShownSmoothly(bitmap.scale(), ratio));
   const QImage image = ImageOf(bitmap);
-  if (!image.isNull()) painter.drawImage(QRect(0, 0, bitmap.width(), bitmap.height()), image);
+  if (!image.isNull())
+    painter.drawImage(QRect(0, 0, bitmap.logicalWidth(), bitmap.logicalHeight()), image, image.rect());
 }
 
 QPoint PixelAt(QPointF position) {

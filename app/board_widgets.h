@@ -1,7 +1,9 @@
 // The widgets that show raster bitmaps: the board, the clock digits, and the
-// option button that acts on the press itself. On a scaled screen every
-// pixel of a bitmap becomes a block of screen pixels, never blurred, and a
-// press anywhere on a block means that pixel.
+// option button that acts on the press itself. A bitmap is shown at the
+// game's size whatever its scale: its device pixels become blocks of screen
+// pixels where the screen is finer, and are reduced smoothly where it is
+// coarser (platform/display_scale.h). A press anywhere on the pixel of the
+// game means that pixel.
 #pragma once
 
 #include <QToolButton>
@@ -14,9 +16,10 @@ class QPainter;
 
 namespace blivo {
 
-// Wraps a bitmap's pixels for painting, without copying them.
+// Wraps a bitmap's pixels for painting, without copying them; the image's
+// device pixel ratio is the bitmap's scale.
 QImage ImageOf(const Bitmap& bitmap);
-// Paints the whole bitmap at (0, 0), one bitmap pixel per pixel of the game.
+// Paints the whole bitmap at (0, 0), each pixel of the game on a pixel of the game.
 void PaintBitmap(QPainter& painter, const Bitmap& bitmap);
 // The pixel of the game under a pointer position.
 QPoint PixelAt(QPointF position);

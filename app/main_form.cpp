@@ -18,6 +18,7 @@
 #include "app/window_placement.h"
 #include "help/hh.h"
 #include "help/pages/help.h"
+#include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
 #include "platform/fonts.h"
 #include "platform/open_link.h"
@@ -89,8 +90,9 @@ void TMainForm::FormCreate() {
   WeddingVariant = settings.wmode;
   soundOn_ = settings.sound;
   musicOn_ = settings.music;
+  paintedScale_ = PaintedScaleFor(devicePixelRatioF());
   // Read while the buttons are set up.
-  pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile));
+  pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile), paintedScale_);
   button("soundbtn")->setChecked(soundOn_);
   button("MidiBtn")->setChecked(musicOn_);
 
@@ -100,12 +102,10 @@ void TMainForm::FormCreate() {
     options_.dialogs.errorBox(German() ? "Zuwenig Speicher! Programm wird beendet." : "Not enough memory! Program aborted.");
     return;
   }
-  BoardBitmap = Bitmap(kBoardWidth, kBoardHeight);
-  BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight);
   BoardScreen.shown = [this](const Rect& r) { box_->showPart(r); };
   SetPuzzleHost(this);
-  digitStrip_ = EmbeddedBitmap("digits");
-  clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height());
+  digitStrip_ = EmbeddedBitmap("digits", paintedScale_);
+  clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
 
   toolBar_->puzzleButton(PuzzleMode)->setChecked(true);
   GamesStart();
@@ -149,7 +149,7 @@ void TMainForm::UseDialogs(const Dialogs& dialogs) {
 
 const QImage& TMainForm::dialogBackground() {
   // Read when the dialogs are made, after the board is on the screen.
-  if (dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog");
+  if (dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog", paintedScale_);
   return dialogBackground_;
 }
 
@@ -161,17 +161,47 @@ void TMainForm::FormDestroy() {
 
 bool TMainForm::LoadBackground(int mode, std::string& error) {
   Bitmap picture;
+  std::string passedOver;
   const std::string path = ProgramFilePath(programFolder_, PuzzleRowOf(mode).pictureFile);
-  if (!pictureAhead_.Take(path, picture, error)) return false;
+  const bool read = pictureAhead_.Take(path, paintedScale_, picture, error, passedOver);
+  if (!passedOver.empty()) ReportProblem(passedOver);
+  if (!read) return false;
   const PictureSize need = PuzzleRowOf(mode).sheet;
-  if (picture.width() < need.width || picture.height() < need.height) {
+  if (picture.logicalWidth() < need.width || picture.logicalHeight() < need.height) {
     error = path + ": the picture is " + std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
             " pixels, it needs at least " + std::to_string(need.width) + " x " + std::to_string(need.height);
     return false;
   }
   BackgroundBitmap = std::move(picture);
+  FitBoardToPicture();
   return true;
 }
+
+void TMainForm::FitBoardToPicture() {
+  // The board is composed at the scale of the picture it is composed from.
+  const int scale = BackgroundBitmap.scale();
+  if (!BoardBitmap.empty() && BoardBitmap.scale() == scale) return;
+  BoardBitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
+  BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
+}
+
+void TMainForm::UsePaintedScale(int scale) {
+  if (!created_ || scale == paintedScale_) return;
+  paintedScale_ = scale;
+  std::string error;
+  if (LoadBackground(PuzzleMode, error)) {
+    PuzzlePictureReloaded();
+  } else {
+    // The picture was there a moment ago; the board stays as it is shown.
+    ReportProblem(error);
+  }
+  digitStrip_ = EmbeddedBitmap("digits", scale);
+  clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
+  box_->update();
+  timboxPaint();
+}
+
+void TMainForm::ShowForScreen() { UsePaintedScale(PaintedScaleFor(devicePixelRatioF())); }
 
 void TMainForm::StartSound() {
   // The sound output opens once the board is on the screen, so the board is
@@ -441,7 +471,10 @@ void TMainForm::showEvent(QShowEvent* e) {
     // A close request that comes while the question whether to end is open
     // reaches the window before the widget; the toolkit would take it as
     // done and end the game unasked.
-    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+    if (QWindow* window = windowHandle()) {
+      window->installEventFilter(this);
+      connect(window, &QWindow::screenChanged, this, [this] { ShowForScreen(); });
+    }
     PlaceMainWindow(*this, store_->readText("common", "MainForm", ""));
     placed_ = true;
     // Without a window manager no activation may ever come; the first showing counts.

@@ -62,6 +62,12 @@ class TMainForm : public QWidget, public PuzzleHost {
   void CommitData();
   void PlaceRulesShape();
   void SelectPuzzle(int mode);
+  // Shows the board and the clock from their paintings at `scale` (1 or 2,
+  // platform/display_scale.h), the board from the plain picture where its
+  // file has no painting at that scale. The window picks the scale for its
+  // screen when it is made and when it moves to another screen.
+  void UsePaintedScale(int scale);
+  int paintedScale() const { return paintedScale_; }
   void boxMouseDown(Qt::MouseButton button, int x, int y);
   void boxPaint();
   void timboxPaint();
@@ -110,6 +116,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   void FormDestroy();
   void ConnectToolBar();
   bool LoadBackground(int mode, std::string& error);
+  void FitBoardToPicture();
+  void ShowForScreen();
   void StartSound();
   void FirstActivationWhenReady();
   void FindMusic();
@@ -142,6 +150,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   QRect rulesShape_;
   QString rulesHint_;
 
+  int paintedScale_ = 1;  // the paintings of the pictures the screen wants
   Bitmap digitStrip_;
   QImage dialogBackground_;
   PictureAhead pictureAhead_;  // the board's picture, read while the window is made

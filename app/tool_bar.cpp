@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/board_widgets.h"
+#include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
 
 namespace blivo {
@@ -36,7 +37,8 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
   panel_->setGeometry(0, 0, window->width(), kToolBarHeight);
   panel_->setAutoFillBackground(true);
   QPalette ground = panel_->palette();
-  ground.setBrush(QPalette::Window, QPixmap::fromImage(EmbeddedPicture("toolbar")));
+  ground.setBrush(QPalette::Window,
+                  QPixmap::fromImage(EmbeddedPicture("toolbar", PaintedScaleFor(window->devicePixelRatioF()))));
   panel_->setPalette(ground);
 
   puzzleGroup_ = new QButtonGroup(window);

@@ -174,11 +174,11 @@ QImage PaintLips(int size, int scale) {
   return c;
 }
 
-QImage PaintSplash() {
-  QImage splash = Marble(200, 150, QColor(0x12, 0x18, 0x3a), QColor(0x4c, 0x5c, 0xa8), 91, 40.0);
+QImage PaintSplash(int scale) {
+  QImage splash = Marble(200, 150, QColor(0x12, 0x18, 0x3a), QColor(0x4c, 0x5c, 0xa8), 91, 40.0, scale);
   QPainter p(&splash);
   p.setRenderHint(QPainter::Antialiasing);
-  p.drawImage(QRectF(68, 14, 64, 64), PaintIcon(64));
+  p.drawImage(QRectF(68, 14, 64, 64), PaintIcon(64 * scale));
   PaintTitle(p, QRectF(0, 80, 200, 34), "Blivo Turnix", 26, kTitleGold);
   QFont small("Liberation Sans");
   small.setPixelSize(10);

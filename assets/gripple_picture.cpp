@@ -12,8 +12,8 @@ namespace {
 
 using namespace blivo::gripple_sheet;
 
-QImage PaintPiece(int size, int colour) {
-  QImage canvas = Canvas(size, size);
+QImage PaintPiece(int size, int colour, int scale) {
+  QImage canvas = Canvas(size, size, scale);
   QPainter p(&canvas);
   const qreal margin = size * 0.04;
   const QRectF tile(margin, margin, size - 2 * margin, size - 2 * margin);
@@ -71,8 +71,9 @@ void PaintTargetPanel(QPainter& p) {
 
 }  // namespace
 
-QImage PaintGripplePicture() {
-  QImage sheet = BoardSheet(kWidth, kHeight, BoardGround(QColor(0x0b, 0x3b, 0x3a), QColor(0x4f, 0x9a, 0x8c), 11));
+QImage PaintGripplePicture(int scale) {
+  QImage sheet =
+      BoardSheet(kWidth, kHeight, BoardGround(QColor(0x0b, 0x3b, 0x3a), QColor(0x4f, 0x9a, 0x8c), 11, 60.0, scale));
   {
     QPainter p(&sheet);
     p.setClipRect(0, 0, blivo::kBoardWidth, blivo::kBoardHeight);
@@ -81,10 +82,10 @@ QImage PaintGripplePicture() {
     PaintTitle(p, ToRectF(kTitle), "GRIPPLE", 34, kTitleGold);
   }
   for (int v = 1; v <= 4; ++v) {
-    const Sprite big = SplitSprite(PaintPiece(kPieceSize, v - 1));
+    const Sprite big = SplitSprite(PaintPiece(kPieceSize, v - 1, scale));
     Place(sheet, Piece(v), big.picture);
     if (v == 1) Place(sheet, kPieceMask, big.mask);
-    const Sprite small = SplitSprite(PaintPiece(kSmallSize, v - 1));
+    const Sprite small = SplitSprite(PaintPiece(kSmallSize, v - 1, scale));
     Place(sheet, SmallPiece(v), small.picture);
     if (v == 1) Place(sheet, kSmallMask, small.mask);
   }

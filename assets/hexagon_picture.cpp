@@ -53,30 +53,33 @@ QColor Ground(int colour, double distance, double reach) {
   return QColor::fromRgbF(base.redF() * light, base.greenF() * light, base.blueF() * light);
 }
 
-// The whole board as it shows with the field of variant v.
+// The whole board as it shows with the field of variant v, at ground's scale.
 QImage Scene(const QImage& ground, const Variant& v) {
   QImage scene = ground.copy();
+  const int scale = ScaleOf(ground);
   std::vector<QPointF> centres;
   for (int r = 1; r <= v.rings; ++r) {
     const blivo::BoardPoint c = blivo::HexagonRingCentre(r);
     centres.emplace_back(c.x, c.y);
   }
   const double reach = std::hypot(v.halfWidth, v.halfHeight);
-  for (int y = kCentreY - v.halfHeight; y < kCentreY + v.halfHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(scene.scanLine(y));
-    for (int x = kCentreX - v.halfWidth; x < kCentreX + v.halfWidth; ++x) {
-      const double dx = x + 0.5 - kCentreX, dy = y + 0.5 - kCentreY;
+  for (int row = (kCentreY - v.halfHeight) * scale; row < (kCentreY + v.halfHeight) * scale; ++row) {
+    auto* line = reinterpret_cast<QRgb*>(scene.scanLine(row));
+    const double y = (row + 0.5) / scale;  // the device pixel's centre, in the game's pixels
+    for (int column = (kCentreX - v.halfWidth) * scale; column < (kCentreX + v.halfWidth) * scale; ++column) {
+      const double x = (column + 0.5) / scale;
+      const double dx = x - kCentreX, dy = y - kCentreY;
       if (!InsideHexagon(dx, dy, v)) continue;
       double nearest = 1e9;
-      for (const QPointF& c : centres) nearest = std::min(nearest, std::hypot(x + 0.5 - c.x(), y + 0.5 - c.y()));
+      for (const QPointF& c : centres) nearest = std::min(nearest, std::hypot(x - c.x(), y - c.y()));
       if (nearest > kHubRadius && nearest < kBandRadius) {
-        line[x] = qRgb(0, 0, 0);
+        line[column] = qRgb(0, 0, 0);
         continue;
       }
       QColor g = Ground(SectorColour(dx, dy), std::hypot(dx, dy), reach);
       // A bright lip around each hub and along the field's edge.
       if (nearest <= kHubRadius && nearest > kHubRadius - 1.3) g = g.darker(160);
-      line[x] = g.rgb();
+      line[column] = g.rgb();
     }
   }
   QPainter p(&scene);
@@ -93,8 +96,8 @@ QImage Scene(const QImage& ground, const Variant& v) {
   return scene;
 }
 
-QImage PaintPill(int colour) {
-  QImage canvas = Canvas(kPillSize, kPillSize);
+QImage PaintPill(int colour, int scale) {
+  QImage canvas = Canvas(kPillSize, kPillSize, scale);
   QPainter p(&canvas);
   PaintBall(p, QRectF(0.6, 0.6, 16.8, 16.8), PieceColour(colour - 1));
   PaintMarking(p, QPointF(9, 9.3), 7.5, colour - 1, PieceColour(colour - 1).darker(210));
@@ -103,8 +106,8 @@ QImage PaintPill(int colour) {
 
 }  // namespace
 
-QImage PaintHexagonPicture() {
-  QImage ground = BoardGround(QColor(0x24, 0x1a, 0x10), QColor(0x8c, 0x6a, 0x40), 23);
+QImage PaintHexagonPicture(int scale) {
+  QImage ground = BoardGround(QColor(0x24, 0x1a, 0x10), QColor(0x8c, 0x6a, 0x40), 23, 60.0, scale);
   {
     QPainter p(&ground);
     PaintTitle(p, ToRectF(kTitle), "H\nE\nX\nA\nG\nO\nN", 30, kTitleGold);
@@ -114,12 +117,16 @@ QImage PaintHexagonPicture() {
   QImage sheet = BoardSheet(kWidth, kHeight, Scene(ground, FieldOf(1)));
   for (int v = 2; v <= blivo::kHexagonVariantCount; ++v) {
     const blivo::Rect field = Field(v);
-    Place(sheet, field, Scene(ground, FieldOf(v)).copy(kCentreX - field.w / 2, kCentreY - field.h / 2, field.w, field.h));
+    QImage cut = Scene(ground, FieldOf(v))
+                     .copy((kCentreX - field.w / 2) * scale, (kCentreY - field.h / 2) * scale, field.w * scale,
+                           field.h * scale);
+    cut.setDevicePixelRatio(scale);
+    Place(sheet, field, cut);
   }
-  for (int c = 1; c <= 6; ++c) Place(sheet, Pill(c), SplitSprite(PaintPill(c)).picture);
+  for (int c = 1; c <= 6; ++c) Place(sheet, Pill(c), SplitSprite(PaintPill(c, scale)).picture);
 
   // The disc is black all over: the field shows through it around the pills.
-  QImage disc = Canvas(kDiscSize, kDiscSize);
+  QImage disc = Canvas(kDiscSize, kDiscSize, scale);
   {
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);

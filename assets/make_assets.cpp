@@ -16,6 +16,8 @@ namespace {
 
 // The device scales the glyphs are painted for; others are made from the next larger.
 constexpr int kGlyphScales[] = {1, 2, 3, 4};
+// The device scales the pictures are painted for (platform/display_scale.h says which a screen shows).
+constexpr int kPictureScales[] = {1, 2};
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 class Output {
@@ -103,19 +105,24 @@ int main(int argc, char* argv[]) {
   Output desktop(QDir(QString::fromLocal8Bit(argv[3])));
   bool ok = true;
 
-  ok &= game.Image(assets::PaintGripplePicture(), "b1.bmp");
-  ok &= game.Image(assets::PaintHexagonPicture(), "b2.bmp");
-  ok &= game.Image(assets::PaintOktopusPicture(), "b3.bmp");
-  ok &= game.Image(assets::PaintWeddingPicture(), "b4.bmp");
+  // Each picture at every scale it is painted at: NAME.bmp, NAME@2x.bmp.
+  for (int scale : kPictureScales) {
+    ok &= game.Image(assets::PaintGripplePicture(scale), ScaledName("b1", scale, ".bmp"));
+    ok &= game.Image(assets::PaintHexagonPicture(scale), ScaledName("b2", scale, ".bmp"));
+    ok &= game.Image(assets::PaintOktopusPicture(scale), ScaledName("b3", scale, ".bmp"));
+    ok &= game.Image(assets::PaintWeddingPicture(scale), ScaledName("b4", scale, ".bmp"));
+  }
   for (const assets::Tune& tune : assets::Tunes())
     ok &= game.Bytes(QByteArray(reinterpret_cast<const char*>(tune.midi.data()), static_cast<qsizetype>(tune.midi.size())),
                      QString::fromStdString(tune.name) + ".mid");
 
   // Plain bitmaps: the program reads them without decompressing anything.
-  ok &= embedded.Image(assets::PaintDigitStrip(), "pictures/digits.bmp");
-  ok &= embedded.Image(assets::PaintDialogPicture(), "pictures/dialog.bmp");
-  ok &= embedded.Image(assets::PaintToolBar(), "pictures/toolbar.bmp");
-  ok &= embedded.Image(assets::PaintSplash(), "pictures/splash.bmp");
+  for (int scale : kPictureScales) {
+    ok &= embedded.Image(assets::PaintDigitStrip(scale), ScaledName("pictures/digits", scale, ".bmp"));
+    ok &= embedded.Image(assets::PaintDialogPicture(scale), ScaledName("pictures/dialog", scale, ".bmp"));
+    ok &= embedded.Image(assets::PaintToolBar(scale), ScaledName("pictures/toolbar", scale, ".bmp"));
+    ok &= embedded.Image(assets::PaintSplash(scale), ScaledName("pictures/splash", scale, ".bmp"));
+  }
   for (int size : kIconSizes) ok &= embedded.Image(assets::PaintIcon(size), QString("icons/icon-%1.png").arg(size));
   for (int scale : kGlyphScales) {
     auto glyphs = assets::PaintGlyphs(scale);

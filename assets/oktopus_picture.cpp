@@ -24,8 +24,8 @@ QPointF ButtonCentre(int frame, int slot) {
 constexpr QPointF kHub(49.5, 50.5);
 constexpr double kPlateRadius = 47.5;
 
-QImage PaintPlate(int frame) {
-  QImage canvas = Canvas(kPlateSize, kPlateSize);
+QImage PaintPlate(int frame, int scale) {
+  QImage canvas = Canvas(kPlateSize, kPlateSize, scale);
   QPainter p(&canvas);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient metal(kHub, kPlateRadius, kHub - QPointF(16, 18));
@@ -69,8 +69,8 @@ QImage PaintPlate(int frame) {
   return canvas;
 }
 
-QImage PaintButton(int colour) {
-  QImage canvas = Canvas(kButtonSize, kButtonSize);
+QImage PaintButton(int colour, int scale) {
+  QImage canvas = Canvas(kButtonSize, kButtonSize, scale);
   QPainter p(&canvas);
   PaintBall(p, QRectF(0.3, 0.3, 12.4, 12.4), PieceColour(colour));
   PaintMarking(p, QPointF(6.5, 6.6), 5.5, colour, PieceColour(colour).darker(230));
@@ -93,9 +93,9 @@ void PaintPlaces(QPainter& p) {
 
 }  // namespace
 
-QImage PaintOktopusPicture() {
+QImage PaintOktopusPicture(int scale) {
   QImage sheet =
-      BoardSheet(kWidth, kHeight, BoardGround(QColor(0x06, 0x1c, 0x3c), QColor(0x2c, 0x74, 0xa8), 37, 45.0));
+      BoardSheet(kWidth, kHeight, BoardGround(QColor(0x06, 0x1c, 0x3c), QColor(0x2c, 0x74, 0xa8), 37, 45.0, scale));
   {
     QPainter p(&sheet);
     p.setClipRect(0, 0, blivo::kBoardWidth, blivo::kBoardHeight);
@@ -103,11 +103,11 @@ QImage PaintOktopusPicture() {
     PaintTitle(p, ToRectF(kTitle), "O\nK\nT\nO\nP\nU\nS", 26, kTitleGold);
   }
   for (int f = 0; f < 3; ++f) {
-    const Sprite plate = SplitSprite(PaintPlate(f));
+    const Sprite plate = SplitSprite(PaintPlate(f, scale));
     Place(sheet, Plate(f), plate.picture);
     Place(sheet, PlateMask(f), plate.mask);
   }
-  for (int c = 0; c < 8; ++c) Place(sheet, Button(c), SplitSprite(PaintButton(c)).picture);
+  for (int c = 0; c < 8; ++c) Place(sheet, Button(c), SplitSprite(PaintButton(c, scale)).picture);
   return sheet;
 }
 

@@ -151,16 +151,25 @@ double Fractal(double x, double y, unsigned seed) {
 
 }  // namespace
 
-QImage Marble(int width, int height, QColor dark, QColor light, unsigned seed, double scale) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const double turbulence = Fractal(x / scale, y / scale, seed);
+QImage Picture(int width, int height, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage Marble(int width, int height, QColor dark, QColor light, unsigned seed, double grain, int scale) {
+  QImage image = Picture(width, height, scale);
+  for (int row = 0; row < image.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+    // Where the device pixel lies among the game's pixels, the ones of scale 1 at whole numbers.
+    const double y = (row + 0.5) / scale - 0.5;
+    for (int column = 0; column < image.width(); ++column) {
+      const double x = (column + 0.5) / scale - 0.5;
+      const double turbulence = Fractal(x / grain, y / grain, seed);
       // Veins: a sine across the picture bent by the turbulence.
-      const double vein = 0.5 + 0.5 * std::sin((x * 0.6 + y * 0.8) / scale * 3.0 + turbulence * 9.0);
+      const double vein = 0.5 + 0.5 * std::sin((x * 0.6 + y * 0.8) / grain * 3.0 + turbulence * 9.0);
       const double t = std::clamp(0.25 + 0.55 * turbulence + 0.35 * std::pow(vein, 6.0), 0.0, 1.0);
-      line[x] = qRgb(static_cast<int>(dark.red() + (light.red() - dark.red()) * t),
+      line[column] = qRgb(static_cast<int>(dark.red() + (light.red() - dark.red()) * t),
                      static_cast<int>(dark.green() + (light.green() - dark.green()) * t),
                      static_cast<int>(dark.blue() + (light.blue() - dark.blue()) * t));
     }
@@ -168,8 +177,8 @@ QImage Marble(int width, int height, QColor dark, QColor light, unsigned seed, d
   return image;
 }
 
-QImage BoardGround(QColor dark, QColor light, unsigned seed, double scale) {
-  return Marble(blivo::kBoardWidth, blivo::kBoardHeight, dark, light, seed, scale);
+QImage BoardGround(QColor dark, QColor light, unsigned seed, double grain, int scale) {
+  return Marble(blivo::kBoardWidth, blivo::kBoardHeight, dark, light, seed, grain, scale);
 }
 
 QImage Canvas(int width, int height, int scale) {
@@ -182,6 +191,8 @@ QImage Canvas(int width, int height, int scale) {
 Sprite SplitSprite(const QImage& painted) {
   const QImage source = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   Sprite sprite{QImage(source.size(), QImage::Format_RGB32), QImage(source.size(), QImage::Format_RGB32)};
+  sprite.picture.setDevicePixelRatio(painted.devicePixelRatio());
+  sprite.mask.setDevicePixelRatio(painted.devicePixelRatio());
   for (int y = 0; y < source.height(); ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
     auto* picture = reinterpret_cast<QRgb*>(sprite.picture.scanLine(y));
@@ -203,7 +214,7 @@ void Place(QImage& sheet, int x, int y, const QImage& image) {
 }
 
 QImage BoardSheet(int width, int height, const QImage& ground) {
-  QImage sheet(width, height, QImage::Format_RGB32);
+  QImage sheet = Picture(width, height, ScaleOf(ground));
   sheet.fill(Qt::black);
   Place(sheet, 0, 0, ground);
   return sheet;

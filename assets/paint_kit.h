@@ -27,12 +27,24 @@ void PaintBall(QPainter& p, const QRectF& rect, QColor base);
 // A bevelled tile with rounded corners.
 void PaintTile(QPainter& p, const QRectF& rect, QColor base, qreal radius);
 
-// A marbled ground of two colours, seeded so that it always comes out the same.
-QImage Marble(int width, int height, QColor dark, QColor light, unsigned seed, double scale = 60.0);
+// Every picture is painted in the game's pixels at a device scale: 1, or 2
+// for screens that show each pixel of the game as 2 x 2 finer ones. The
+// image then holds scale x scale device pixels for each pixel of the game,
+// its device pixel ratio says so, and a painter on it draws in the game's
+// pixels with the finer detail.
+
+// An opaque picture of width x height pixels of the game, not yet painted.
+QImage Picture(int width, int height, int scale);
+
+// A marbled ground of two colours, seeded so that it always comes out the
+// same; grain is the size of its veins in pixels of the game.
+QImage Marble(int width, int height, QColor dark, QColor light, unsigned seed, double grain = 60.0, int scale = 1);
 
 // A transparent image to paint one sprite on.
-// Painted in width x height logical pixels, stored at scale device pixels each.
 QImage Canvas(int width, int height, int scale = 1);
+
+// The device scale a picture is painted at.
+inline int ScaleOf(const QImage& image) { return static_cast<int>(image.devicePixelRatio()); }
 
 struct Sprite {
   QImage picture;  // black wherever the mask is white
@@ -43,7 +55,7 @@ struct Sprite {
 // if the sprite lay on black, so edges stay smooth on the dark plates.
 Sprite SplitSprite(const QImage& painted);
 
-// Copies image into sheet at (x, y), pixel for pixel.
+// Copies image into sheet at (x, y) in the game's pixels, device pixel for device pixel.
 void Place(QImage& sheet, int x, int y, const QImage& image);
 // Copies image into its place in the sheet, pixel for pixel.
 inline void Place(QImage& sheet, const blivo::Rect& at, const QImage& image) { Place(sheet, at.x, at.y, image); }
@@ -51,9 +63,9 @@ inline void Place(QImage& sheet, const blivo::Rect& at, const QImage& image) { P
 inline QRectF ToRectF(const blivo::Rect& r) { return QRectF(r.x, r.y, r.w, r.h); }
 
 // A board's marbled ground, as large as the board.
-QImage BoardGround(QColor dark, QColor light, unsigned seed, double scale = 60.0);
+QImage BoardGround(QColor dark, QColor light, unsigned seed, double grain, int scale);
 
-// A sprite sheet of the given size, black, with ground as its board.
+// A sprite sheet of the given size, black, with ground as its board, at ground's scale.
 QImage BoardSheet(int width, int height, const QImage& ground);
 
 // A raised golden frame with a soft shadow, around a picture or a panel.

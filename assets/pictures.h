@@ -8,17 +8,20 @@
 
 namespace assets {
 
-// The board pictures, read from the program folder.
-QImage PaintGripplePicture();   // b1.bmp
-QImage PaintHexagonPicture();   // b2.bmp
-QImage PaintOktopusPicture();   // b3.bmp
-QImage PaintWeddingPicture();   // b4.bmp
+// Each picture is painted at a device scale (assets/paint_kit.h): 1, and 2
+// for screens that show each pixel of the game as 2 x 2.
+
+// The board pictures, read from the program folder (b1.bmp; b1@2x.bmp at scale 2).
+QImage PaintGripplePicture(int scale);   // b1.bmp
+QImage PaintHexagonPicture(int scale);   // b2.bmp
+QImage PaintOktopusPicture(int scale);   // b3.bmp
+QImage PaintWeddingPicture(int scale);   // b4.bmp
 
 // The pictures built into the program.
-QImage PaintDigitStrip();       // the clock's eleven cells
-QImage PaintDialogPicture();    // the marbled ground of the small dialogs
-QImage PaintToolBar();          // the tool bar's ground
-QImage PaintSplash();           // 200 x 150, the title picture
+QImage PaintDigitStrip(int scale);       // the clock's eleven cells
+QImage PaintDialogPicture(int scale);    // the marbled ground of the small dialogs
+QImage PaintToolBar(int scale);          // the tool bar's ground
+QImage PaintSplash(int scale);           // 200 x 150, the title picture
 // The game's icon, size x size pixels, and the same drawn into a rectangle.
 QImage PaintIcon(int size);
 void DrawIcon(QPainter& p, const QRectF& into);

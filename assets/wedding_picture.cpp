@@ -41,15 +41,15 @@ void PaintTracks(QPainter& p) {
 }
 
 // The solved rings of a variant in small.
-QImage TargetPicture(int variant) {
+QImage TargetPicture(int variant, int scale) {
   const int n = blivo::WeddingVariants(variant).ballsPerRing;
-  QImage picture(kTargetSpot.w, kTargetSpot.h, QImage::Format_RGB32);
+  QImage picture = Picture(kTargetSpot.w, kTargetSpot.h, scale);
   picture.fill(QColor(0x14, 0x08, 0x0a));
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
-  const double scale = 0.2;
-  const double radius = kWeddingRadius * scale;
-  const QPointF centres[2] = {{22, 22.5}, {22 + (kWeddingRingCentres[1].x - kWeddingRingCentres[0].x) * scale, 22.5}};
+  const double small = 0.2;
+  const double radius = kWeddingRadius * small;
+  const QPointF centres[2] = {{22, 22.5}, {22 + (kWeddingRingCentres[1].x - kWeddingRingCentres[0].x) * small, 22.5}};
   p.setPen(QPen(QColor(0x8c, 0x6a, 0x30), 1.0));
   p.setBrush(Qt::NoBrush);
   for (const QPointF& c : centres) p.drawEllipse(c, radius, radius);
@@ -71,8 +71,8 @@ QImage TargetPicture(int variant) {
   return picture;
 }
 
-QImage PaintRingBall(int size, int colour) {
-  QImage canvas = Canvas(size, size);
+QImage PaintRingBall(int size, int colour, int scale) {
+  QImage canvas = Canvas(size, size, scale);
   QPainter p(&canvas);
   PaintBall(p, QRectF(0.5, 0.5, size - 1.0, size - 1.0), PieceColour(colour - 1));
   PaintMarking(p, QPointF(size / 2.0, size / 2.0 + size * 0.04), size * 0.36, colour - 1,
@@ -82,9 +82,9 @@ QImage PaintRingBall(int size, int colour) {
 
 }  // namespace
 
-QImage PaintWeddingPicture() {
+QImage PaintWeddingPicture(int scale) {
   QImage sheet =
-      BoardSheet(kWidth, kHeight, BoardGround(QColor(0x3a, 0x08, 0x18), QColor(0xa0, 0x3c, 0x58), 53, 70.0));
+      BoardSheet(kWidth, kHeight, BoardGround(QColor(0x3a, 0x08, 0x18), QColor(0xa0, 0x3c, 0x58), 53, 70.0, scale));
   {
     QPainter p(&sheet);
     p.setClipRect(0, 0, blivo::kBoardWidth, blivo::kBoardHeight);
@@ -93,12 +93,12 @@ QImage PaintWeddingPicture() {
     PaintTitle(p, ToRectF(kTitle), "WEDDING", 28, kTitleGold);
   }
   // The frame's inside shows the first target until the game puts its own there.
-  Place(sheet, kTargetSpot, TargetPicture(1));
+  Place(sheet, kTargetSpot, TargetPicture(1, scale));
   for (int v = 1; v <= blivo::kWeddingVariantCount; ++v) {
-    Place(sheet, Target(v), TargetPicture(v));
+    Place(sheet, Target(v), TargetPicture(v, scale));
     const BallRow balls = Balls(v);
     for (int c = 1; c <= 4; ++c) {
-      const Sprite ball = SplitSprite(PaintRingBall(balls.size, c));
+      const Sprite ball = SplitSprite(PaintRingBall(balls.size, c, scale));
       Place(sheet, balls.Ball(c), ball.picture);
       if (c == 4) Place(sheet, balls.Mask(), ball.mask);
     }

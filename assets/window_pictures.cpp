@@ -32,11 +32,11 @@ QPolygon Segment(int s) {
 
 }  // namespace
 
-QImage PaintDigitStrip() {
+QImage PaintDigitStrip(int scale) {
   // Segments a..g lit for the digits 0..9; cell 10 is the blank cell.
   static const char* const kLit[11] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg",
                                        "acdefg", "abc", "abcdefg", "abcdfg", ""};
-  QImage strip(121, 20, QImage::Format_RGB32);
+  QImage strip = Picture(121, 20, scale);
   strip.fill(Qt::black);
   QPainter p(&strip);
   p.setPen(Qt::NoPen);
@@ -51,14 +51,14 @@ QImage PaintDigitStrip() {
   return strip;
 }
 
-QImage PaintToolBar() {
-  QImage bar(500, 33, QImage::Format_RGB32);
+QImage PaintToolBar(int scale) {
+  QImage bar = Picture(500, 33, scale);
   QPainter p(&bar);
   QLinearGradient shade(0, 0, 0, 33);
   shade.setColorAt(0.0, QColor(0xee, 0xea, 0xe0));
   shade.setColorAt(0.5, QColor(0xd4, 0xce, 0xbe));
   shade.setColorAt(1.0, QColor(0xa8, 0xa0, 0x8c));
-  p.fillRect(bar.rect(), shade);
+  p.fillRect(QRect(0, 0, 500, 33), shade);
   p.setPen(QColor(0xff, 0xff, 0xff, 180));
   p.drawLine(0, 0, 499, 0);
   p.setPen(QColor(0x5c, 0x54, 0x44));
@@ -66,12 +66,13 @@ QImage PaintToolBar() {
   return bar;
 }
 
-QImage PaintDialogPicture() {
-  QImage picture = Marble(320, 200, QColor(0x2a, 0x6e, 0x78), QColor(0xb4, 0xe0, 0xd0), 71, 50.0);
+QImage PaintDialogPicture(int scale) {
+  QImage picture = Marble(320, 200, QColor(0x2a, 0x6e, 0x78), QColor(0xb4, 0xe0, 0xd0), 71, 50.0, scale);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   // The small logo near the lower left corner.
-  const QImage logo = PaintIcon(28);
+  QImage logo = PaintIcon(28 * scale);
+  logo.setDevicePixelRatio(scale);
   p.setOpacity(0.85);
   p.drawImage(8, 200 - 8 - 28, logo);
   return picture;

@@ -2,15 +2,19 @@
 
 #include <QPainter>
 
+#include "platform/display_scale.h"
+
 namespace blivo {
 
 void PaintDialogBackground(QWidget& widget, const QImage& background) {
   QPainter p(&widget);
   const int w = widget.width(), h = widget.height();
   p.fillRect(widget.rect(), widget.palette().button());
-  // Pixel for pixel: on a scaled screen each pixel becomes a block, never a blur.
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (!background.isNull()) p.drawImage(QRect(0, 0, w, h), background, QRect(0, 200 - h, w, h));
+  if (background.isNull()) return;
+  // The background's painting at its scale, shown as the board is shown.
+  const int scale = static_cast<int>(background.devicePixelRatio());
+  p.setRenderHint(QPainter::SmoothPixmapTransform, ShownSmoothly(scale, widget.devicePixelRatioF()));
+  p.drawImage(QRect(0, 0, w, h), background, QRect(0, (200 - h) * scale, w * scale, h * scale));
 }
 
 void PaintOutline(QWidget& widget, int x, int y, int w, int h) {

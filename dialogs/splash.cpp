@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "dialogs/dialog_placement.h"
+#include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
 #include "platform/window_frames.h"
 
@@ -18,7 +19,7 @@ TSplash::TSplash(QWidget* parent, int milliseconds)
   auto* image = new QLabel(this);
   image->setObjectName("Image1");
   image->setGeometry(0, 0, 201, 151);
-  image->setPixmap(QPixmap::fromImage(EmbeddedPicture("splash")));
+  image->setPixmap(QPixmap::fromImage(EmbeddedPicture("splash", PaintedScaleFor(devicePixelRatioF()))));
   image->setAttribute(Qt::WA_TransparentForMouseEvents);
   if (WindowPositionsApply()) move(ScreenCentre(size()));
   // The time runs from the splash's creation, not from its showing.

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/display_scale.h"
 #include "platform/picture_file.h"
 #include "platform/report.h"
 
@@ -123,30 +124,46 @@ class GlyphIconEngine : public QIconEngine {
   QSize base_;
 };
 
-}  // namespace
-
-Bitmap EmbeddedBitmap(const char* name) {
-  // Stored as they are: read in place.
-  const QResource resource(QString(":/pictures/%1.bmp").arg(name));
+// A built-in picture file as it is stored: read in place.
+bool ReadEmbeddedBitmap(const QString& resourcePath, Bitmap& out) {
+  const QResource resource(resourcePath);
   const std::string path = resource.fileName().toStdString();
-  Bitmap bitmap;
   std::string error;
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
     ReportProblem(path + ": the program lacks this picture");
-  } else if (!DecodePicture(std::string_view(reinterpret_cast<const char*>(resource.data()),
-                                             static_cast<std::size_t>(resource.size())),
-                            path, bitmap, error)) {
-    ReportProblem(error.empty() ? path + ": the program lacks this picture" : error);
+    return false;
   }
+  if (!DecodePicture(std::string_view(reinterpret_cast<const char*>(resource.data()),
+                                      static_cast<std::size_t>(resource.size())),
+                     path, out, error)) {
+    ReportProblem(error.empty() ? path + ": the program lacks this picture" : error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Bitmap EmbeddedBitmap(const char* name, int scale) {
+  const QString plain = QString(":/pictures/%1.bmp").arg(name);
+  Bitmap bitmap;
+  if (scale > 1) {
+    const QString fine = QString::fromStdString(ScaledPictureName(plain.toStdString(), scale));
+    if (ReadEmbeddedBitmap(fine, bitmap) && bitmap.setScale(scale)) return bitmap;
+    bitmap = Bitmap();
+  }
+  ReadEmbeddedBitmap(plain, bitmap);
   return bitmap;
 }
 
-QImage EmbeddedPicture(const char* name) {
-  const Bitmap bitmap = EmbeddedBitmap(name);
+QImage EmbeddedPicture(const char* name, int scale) {
+  const Bitmap bitmap = EmbeddedBitmap(name, scale);
   if (bitmap.empty()) return {};
-  return QImage(reinterpret_cast<const uchar*>(bitmap.scanLine(0)), bitmap.width(), bitmap.height(), bitmap.width() * 4,
-                QImage::Format_RGB32)
-      .copy();
+  QImage image = QImage(reinterpret_cast<const uchar*>(bitmap.scanLine(0)), bitmap.width(), bitmap.height(),
+                        bitmap.width() * 4, QImage::Format_RGB32)
+                     .copy();
+  image.setDevicePixelRatio(bitmap.scale());
+  return image;
 }
 
 QByteArray EmbeddedSound(const char* name) {

@@ -11,10 +11,13 @@
 
 namespace blivo {
 
-// A built-in picture ("digits", "dialog", "toolbar", "splash"); an empty one,
-// with a line on standard error, if the program lacks it.
-QImage EmbeddedPicture(const char* name);
-Bitmap EmbeddedBitmap(const char* name);
+// A built-in picture ("digits", "dialog", "toolbar", "splash") in its painting
+// at scale (1 or 2; platform/display_scale.h), the bitmap's scale and the
+// image's device pixel ratio telling which it is: the painting at scale 1
+// where the other is missing; an empty one, with a line on standard error,
+// if the program lacks it.
+QImage EmbeddedPicture(const char* name, int scale = 1);
+Bitmap EmbeddedBitmap(const char* name, int scale = 1);
 
 // The bytes of a built-in wave sound ("solved", "hexagon", "oktopus",
 // "gripple", "wedding"); empty if the program lacks it.

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/picture_file.h"
+#include "platform/board_picture.h"
 
 namespace blivo {
 
@@ -10,13 +10,14 @@ PictureAhead::~PictureAhead() {
   if (reading_.valid()) reading_.wait();
 }
 
-void PictureAhead::Start(const std::string& path) {
+void PictureAhead::Start(const std::string& path, int scale) {
   if (reading_.valid()) reading_.wait();
   path_ = path;
+  scale_ = scale;
   try {
-    reading_ = std::async(std::launch::async, [path] {
+    reading_ = std::async(std::launch::async, [path, scale] {
       Reading r;
-      r.ok = LoadPicture(path, r.picture, r.error);
+      r.ok = LoadBoardPicture(path, scale, r.picture, r.error, r.passedOver);
       return r;
     });
   } catch (const std::system_error&) {
@@ -25,16 +26,17 @@ void PictureAhead::Start(const std::string& path) {
   }
 }
 
-bool PictureAhead::Take(const std::string& path, Bitmap& out, std::string& error) {
+bool PictureAhead::Take(const std::string& path, int scale, Bitmap& out, std::string& error, std::string& passedOver) {
   if (reading_.valid()) {
     Reading r = reading_.get();
-    if (path == path_) {
+    if (path == path_ && scale == scale_) {
       error = std::move(r.error);
+      passedOver = std::move(r.passedOver);
       if (r.ok) out = std::move(r.picture);
       return r.ok;
     }
   }
-  return LoadPicture(path, out, error);
+  return LoadBoardPicture(path, scale, out, error, passedOver);
 }
 
 }  // namespace blivo

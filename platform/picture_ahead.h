@@ -16,19 +16,23 @@ class PictureAhead {
   PictureAhead& operator=(const PictureAhead&) = delete;
   ~PictureAhead();
 
-  // Starts reading the picture at `path` (platform/picture_file.h).
-  void Start(const std::string& path);
-  // The picture at `path`: the reading started for it, else one made now.
-  // False, with the reason in `error`, when it cannot be read.
-  bool Take(const std::string& path, Bitmap& out, std::string& error);
+  // Starts reading the board picture at `path` for painted scale `scale`
+  // (platform/board_picture.h).
+  void Start(const std::string& path, int scale);
+  // That picture: the reading started for it, else one made now. False, with
+  // the reason in `error`, when it cannot be read; a finer painting passed
+  // over says why in `passedOver`.
+  bool Take(const std::string& path, int scale, Bitmap& out, std::string& error, std::string& passedOver);
 
  private:
   struct Reading {
     bool ok = false;
     Bitmap picture;
     std::string error;
+    std::string passedOver;
   };
   std::string path_;
+  int scale_ = 1;
   std::future<Reading> reading_;
 };
 

@@ -1,5 +1,10 @@
 // The raster layer every board picture goes through: a bitmap of 0xRRGGBB
 // pixels and a block copy under the three raster operations the puzzles use.
+//
+// A bitmap may hold each pixel of the game as a square of scale x scale
+// device pixels, for a screen that shows finer detail. Copies are given in
+// the game's pixels and copy every device pixel of the block, so the puzzles
+// compose at any scale by the same steps.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +26,22 @@ struct Rect {
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height, Pixel fill = 0);
+  // width x height pixels of the game, each scale x scale device pixels.
+  Bitmap(int width, int height, Pixel fill = 0, int scale = 1);
 
+  // The size in device pixels, which pixel(), setPixel() and scanLine() count in.
   int width() const { return width_; }
   int height() const { return height_; }
   bool empty() const { return pixels_.empty(); }
+
+  // Device pixels per pixel of the game, along each axis.
+  int scale() const { return scale_; }
+  // The size in the game's pixels, which block copies count in.
+  int logicalWidth() const { return width_ / scale_; }
+  int logicalHeight() const { return height_ / scale_; }
+  // Takes the pixels as scale x scale squares of game pixels: false, and
+  // nothing changed, unless both sides divide by scale.
+  bool setScale(int scale);
 
   Pixel pixel(int x, int y) const { return pixels_[index(x, y)] & 0xFFFFFF; }
   void setPixel(int x, int y, Pixel p) { pixels_[index(x, y)] = p | kOpaque; }
@@ -41,12 +57,16 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
+  int scale_ = 1;
   std::vector<std::uint32_t> pixels_;
 };
 
 // Copies the w x h block at (sx, sy) of src onto (dx, dy) of dst, combining
-// each pixel with the destination by op. The block is clipped to both bitmaps,
-// as a window system clips a copy; the rectangle actually changed is returned.
+// each pixel with the destination by op. Everything counts in the game's
+// pixels. The block is clipped to both bitmaps, as a window system clips a
+// copy; the rectangle actually changed is returned. Between bitmaps of one
+// scale every device pixel is copied as it is; from another scale each
+// device pixel of dst takes the source pixel under its corner.
 Rect BlockCopy(Bitmap& dst, int dx, int dy, int w, int h, const Bitmap& src, int sx, int sy,
                RasterOp op);
 

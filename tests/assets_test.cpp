@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 
+#include "platform/board_picture.h"
 #include "platform/embedded_assets.h"
 #include "puzzle_fixture.h"
 #include "puzzles/current_puzzle.h"
@@ -135,45 +136,140 @@ TEST(Pictures, EachPuzzlePictureHoldsItsSpriteSheet) {
   }
 }
 
+constexpr int kScales[] = {1, 2};
+
 TEST(Pictures, MasksAreBlackAndWhiteAndSpritesBlackAroundTheirShape) {
+  for (int scale : kScales)
+    for (const SpriteRow& row : Rows()) {
+      const Bitmap sheet = LoadGamePicture(row.file, scale);
+      const Rect mask = testing::DeviceRect(row.mask, scale);
+      int opaque = 0;
+      for (int y = 0; y < mask.h; ++y)
+        for (int x = 0; x < mask.w; ++x) {
+          const Pixel m = sheet.pixel(mask.x + x, mask.y + y);
+          ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << row.file << " at " << scale << ": mask at " << mask.x + x << ","
+                                               << mask.y + y;
+          opaque += m == 0;
+          if (m != 0xFFFFFF) continue;
+          for (const Rect& part : row.sprites) {
+            const Rect sprite = testing::DeviceRect(part, scale);
+            ASSERT_EQ(sheet.pixel(sprite.x + x, sprite.y + y), 0u)
+                << row.file << " at " << scale << ": sprite at " << sprite.x << "," << sprite.y;
+          }
+        }
+      EXPECT_GT(opaque, mask.w * mask.h / 2) << row.file << " at " << scale << ": the shape fills its square";
+    }
+}
+
+// The finer mask is the same shape with a finer edge: inside the plain
+// mask's shape, and outside it, the two agree on every device pixel; they
+// may differ only on the pixels of the plain outline.
+TEST(Pictures, TheFinerMasksCoverWhatThePlainMasksCover) {
   for (const SpriteRow& row : Rows()) {
-    const Bitmap sheet = LoadGamePicture(row.file);
-    int opaque = 0;
-    for (int y = 0; y < row.mask.h; ++y)
-      for (int x = 0; x < row.mask.w; ++x) {
-        const Pixel m = sheet.pixel(row.mask.x + x, row.mask.y + y);
-        ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << row.file << " mask at " << row.mask.x + x << "," << row.mask.y + y;
-        opaque += m == 0;
-        if (m != 0xFFFFFF) continue;
-        for (const Rect& sprite : row.sprites)
-          ASSERT_EQ(sheet.pixel(sprite.x + x, sprite.y + y), 0u) << row.file << " sprite at " << sprite.x << "," << sprite.y;
+    const Bitmap plain = LoadGamePicture(row.file, 1), fine = LoadGamePicture(row.file, 2);
+    const Rect m = row.mask;
+    int outline = 0, agreeing = 0;
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) {
+        const Pixel here = plain.pixel(m.x + x, m.y + y);
+        // Around the mask's square lies nothing: white.
+        bool edge = false;
+        for (int ny = y - 1; ny <= y + 1; ++ny)
+          for (int nx = x - 1; nx <= x + 1; ++nx) {
+            const bool inside = nx >= 0 && ny >= 0 && nx < m.w && ny < m.h;
+            edge = edge || (inside ? plain.pixel(m.x + nx, m.y + ny) : 0xFFFFFFu) != here;
+          }
+        int same = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) same += fine.pixel(2 * (m.x + x) + dx, 2 * (m.y + y) + dy) == here;
+        if (edge) {
+          ++outline;
+          agreeing += same > 0;
+          continue;
+        }
+        ASSERT_EQ(same, 4) << row.file << ": the finer mask differs inside or outside the shape at " << m.x + x << ","
+                           << m.y + y;
       }
-    EXPECT_GT(opaque, row.mask.w * row.mask.h / 2) << row.file << ": the shape fills its square";
+    EXPECT_GT(agreeing, outline * 3 / 4) << row.file << ": the outlines lie in the same places";
   }
 }
 
 TEST(Pictures, GripplePlatesAreBlackUnderThePieces) {
-  const Bitmap b1 = LoadGamePicture("b1.bmp");
-  for (int p = 1; p <= 5; ++p) {
-    const BoardPoint c = GrippleRotorCentre(p);
-    int black = 0;
-    for (int y = c.y - 55; y < c.y + 55; ++y)
-      for (int x = c.x - 55; x < c.x + 55; ++x) black += b1.pixel(x, y) == 0;
-    EXPECT_GT(black, 110 * 110 * 9 / 10) << "plate " << p;
+  for (int scale : kScales) {
+    const Bitmap b1 = LoadGamePicture("b1.bmp", scale);
+    for (int p = 1; p <= 5; ++p) {
+      const BoardPoint c = GrippleRotorCentre(p);
+      int black = 0;
+      for (int y = (c.y - 55) * scale; y < (c.y + 55) * scale; ++y)
+        for (int x = (c.x - 55) * scale; x < (c.x + 55) * scale; ++x) black += b1.pixel(x, y) == 0;
+      EXPECT_GT(black, 110 * 110 * scale * scale * 9 / 10) << "plate " << p << " at " << scale;
+    }
   }
 }
 
 TEST(Pictures, HexagonDiscMaskShowsTheDiscAndHidesItsCorners) {
-  const Bitmap b2 = LoadGamePicture("b2.bmp");
-  const Rect mask = hexagon_sheet::kDiscMask;
-  for (int y = 0; y < mask.h; ++y)
-    for (int x = 0; x < mask.w; ++x) {
-      const Pixel m = b2.pixel(mask.x + x, mask.y + y);
-      ASSERT_TRUE(m == 0 || m == 0xFFFFFF);
+  for (int scale : kScales) {
+    const Bitmap b2 = LoadGamePicture("b2.bmp", scale);
+    const Rect mask = testing::DeviceRect(hexagon_sheet::kDiscMask, scale);
+    for (int y = 0; y < mask.h; ++y)
+      for (int x = 0; x < mask.w; ++x) {
+        const Pixel m = b2.pixel(mask.x + x, mask.y + y);
+        ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << "at " << scale;
+      }
+    EXPECT_EQ(b2.pixel(mask.x + mask.w / 2, mask.y + mask.h / 2), 0xFFFFFFu);
+    EXPECT_EQ(b2.pixel(mask.x, mask.y), 0u);
+    EXPECT_EQ(b2.pixel(mask.x + mask.w - 1, mask.y + mask.h - 1), 0u);
+  }
+}
+
+// How many of the 2 x 2 squares of a painting hold more than one colour: a
+// copy of the plain picture with each pixel doubled has none.
+double MixedSquares(const Bitmap& fine) {
+  long long mixed = 0;
+  for (int y = 0; y + 1 < fine.height(); y += 2)
+    for (int x = 0; x + 1 < fine.width(); x += 2) {
+      const Pixel p = fine.pixel(x, y);
+      mixed += fine.pixel(x + 1, y) != p || fine.pixel(x, y + 1) != p || fine.pixel(x + 1, y + 1) != p;
     }
-  EXPECT_EQ(b2.pixel(mask.x + mask.w / 2, mask.y + mask.h / 2), 0xFFFFFFu);
-  EXPECT_EQ(b2.pixel(mask.x, mask.y), 0u);
-  EXPECT_EQ(b2.pixel(mask.x + mask.w - 1, mask.y + mask.h - 1), 0u);
+  return static_cast<double>(mixed) / (fine.width() / 2 * (fine.height() / 2));
+}
+
+// Every picture is painted at scale 2 from the same drawing: twice the size,
+// every part of the sheet at twice its place, brought down the same
+// picture, and finer than the plain one blown up.
+TEST(Pictures, EveryPictureIsPaintedAgainAtTwiceItsScale) {
+  for (int mode = 0; mode < 4; ++mode) {
+    const std::string file = PuzzleRowOf(mode).pictureFile;
+    const Bitmap plain = LoadGamePicture(file, 1), fine = LoadGamePicture(file, 2);
+    EXPECT_EQ(fine.width(), 2 * plain.width()) << file;
+    EXPECT_EQ(fine.height(), 2 * plain.height()) << file;
+    std::string why;
+    EXPECT_TRUE(PaintsTheSamePicture(fine, plain, why)) << file << ": " << why;
+    EXPECT_GT(MixedSquares(fine), 0.3) << file << " is the plain picture blown up";
+    for (const Rect& part : SheetParts(mode)) {
+      // Each part at its doubled place is the same part: close to the plain one on average.
+      long long difference = 0;
+      for (int y = 0; y < part.h; ++y)
+        for (int x = 0; x < part.w; ++x)
+          for (int shift : {0, 8, 16}) {
+            int square = 0;
+            for (int d = 0; d < 4; ++d) square += fine.pixel(2 * (part.x + x) + d % 2, 2 * (part.y + y) + d / 2) >> shift & 0xFF;
+            difference += std::abs(square / 4 - static_cast<int>(plain.pixel(part.x + x, part.y + y) >> shift & 0xFF));
+          }
+      EXPECT_LT(difference / (3.0 * part.w * part.h), 12.0) << file << " part at " << part.x << "," << part.y;
+    }
+  }
+  for (const char* name : {"digits", "dialog", "toolbar", "splash"}) {
+    const Bitmap plain = EmbeddedBitmap(name, 1), fine = EmbeddedBitmap(name, 2);
+    EXPECT_EQ(fine.scale(), 2) << name;
+    EXPECT_EQ(fine.logicalWidth(), plain.width()) << name;
+    EXPECT_EQ(fine.logicalHeight(), plain.height()) << name;
+    std::string why;
+    EXPECT_TRUE(PaintsTheSamePicture(fine, plain, why)) << name << ": " << why;
+    const QImage picture = EmbeddedPicture(name, 2);
+    EXPECT_EQ(picture.devicePixelRatio(), 2.0) << name;
+    EXPECT_EQ(picture.size(), QSize(fine.width(), fine.height())) << name;
+  }
 }
 
 TEST(Pictures, WeddingHasADifferentTargetForEachVariant) {

@@ -746,7 +746,7 @@ TEST_F(MainWindow, MusicFilesAreFoundAndTakenInTurn) {
 TEST_F(MainWindow, TheGameRunsAndSoundsWithOnlyItsOwnFilesBesideIt) {
   const QStringList beside = QDir(BLIVO_GAME_DIR).entryList(QDir::Files);
   for (const QString& file : beside)
-    EXPECT_TRUE(QRegularExpression(R"(^(b[1-4]\.bmp|.*\.mid|tnix\.chm|blivoturnix|blivoturnix-help)$)").match(file).hasMatch())
+    EXPECT_TRUE(QRegularExpression(R"(^(b[1-4](@2x)?\.bmp|.*\.mid|tnix\.chm|blivoturnix|blivoturnix-help)$)").match(file).hasMatch())
         << file.toStdString() << " lies beside the program";
   Start(Folder({"b1.bmp", "turnix1.mid", "tnix.chm"}));
   ASSERT_TRUE(form->created());

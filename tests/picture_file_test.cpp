@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "platform/board_picture.h"
+#include "platform/display_scale.h"
 #include "platform/picture_ahead.h"
 #include "platform/picture_file.h"
 #include "puzzle_fixture.h"
@@ -284,27 +288,122 @@ TEST(PictureFiles, APictureReadAheadIsThePictureAskedFor) {
   };
 
   PictureAhead ahead;
-  ahead.Start(GameFile("b1.bmp"));
+  std::string passedOver;
+  ahead.Start(GameFile("b1.bmp"), 1);
   Bitmap taken;
-  EXPECT_TRUE(ahead.Take(GameFile("b1.bmp"), taken, error)) << error;
+  EXPECT_TRUE(ahead.Take(GameFile("b1.bmp"), 1, taken, error, passedOver)) << error;
   EXPECT_TRUE(same(taken, direct));
 
-  ahead.Start(GameFile("b1.bmp"));
-  EXPECT_TRUE(ahead.Take(GameFile("b2.bmp"), taken, error)) << error;
+  ahead.Start(GameFile("b1.bmp"), 1);
+  EXPECT_TRUE(ahead.Take(GameFile("b2.bmp"), 1, taken, error, passedOver)) << error;
   EXPECT_TRUE(same(taken, other));
   // Nothing started: read on the spot.
-  EXPECT_TRUE(ahead.Take(GameFile("b1.bmp"), taken, error)) << error;
+  EXPECT_TRUE(ahead.Take(GameFile("b1.bmp"), 1, taken, error, passedOver)) << error;
   EXPECT_TRUE(same(taken, direct));
+  // Started for one scale, asked for another: read for the scale asked for.
+  ahead.Start(GameFile("b1.bmp"), 1);
+  EXPECT_TRUE(ahead.Take(GameFile("b1.bmp"), 2, taken, error, passedOver)) << error;
+  EXPECT_EQ(taken.scale(), 2);
+  EXPECT_EQ(taken.width(), 2 * direct.width());
 
   QTemporaryDir dir;
   const std::string missing = dir.filePath("b3.bmp").toStdString();
-  ahead.Start(missing);
-  EXPECT_FALSE(ahead.Take(missing, taken, error));
+  ahead.Start(missing, 2);
+  EXPECT_FALSE(ahead.Take(missing, 2, taken, error, passedOver));
   EXPECT_EQ(error, missing + ": no such file");
-  EXPECT_TRUE(same(taken, direct)) << "a failed reading leaves the picture as it was";
+  EXPECT_EQ(taken.scale(), 2) << "a failed reading leaves the picture as it was";
 
   // A reading never taken is waited for when the reader goes.
-  PictureAhead().Start(GameFile("b4.bmp"));
+  PictureAhead().Start(GameFile("b4.bmp"), 2);
+}
+
+TEST(DisplayScale, EachScreenShowsThePaintingThatFitsIt) {
+  const struct {
+    double ratio;
+    int painted;
+    bool smooth;
+  } cases[] = {
+      {1.0, 1, false}, {1.25, 2, true}, {1.5, 2, true},  {1.75, 2, true}, {2.0, 2, false},
+      {2.5, 2, false}, {3.0, 1, false}, {4.0, 2, false}, {0.75, 1, true},  {1.0004, 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PaintedScaleFor(c.ratio), c.painted) << c.ratio;
+    EXPECT_EQ(ShownSmoothly(c.painted, c.ratio), c.smooth) << c.ratio;
+  }
+  EXPECT_EQ(PaintedScaleFor(0.0), 1);
+  EXPECT_EQ(PaintedScaleFor(std::nan("")), 1);
+  EXPECT_EQ(ScaledPictureName("/games/b1.bmp", 2), "/games/b1@2x.bmp");
+  EXPECT_EQ(ScaledPictureName("/games/b1.bmp", 1), "/games/b1.bmp");
+  EXPECT_EQ(ScaledPictureName("/my.games/b1", 2), "/my.games/b1@2x");
+}
+
+// A board's picture at scale 2 is its painting beside it, where that is a
+// painting of the very picture; anything else there leaves the plain picture,
+// with a word only where the file beside it is not one of ours.
+TEST(BoardPictures, TheFinerPaintingIsTakenOnlyWhereItPaintsThePictureBesideIt) {
+  QTemporaryDir dir;
+  const auto put = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  };
+  const auto read = [](const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto inverted = [](const std::string& path) {
+    QImage image(QString::fromStdString(path));
+    image.invertPixels();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+  };
+  const QByteArray plain = read(GameFile("b1.bmp")), fine = read(GameFile("b1@2x.bmp"));
+  struct Case {
+    const char* what;
+    QByteArray b1, companion;  // an empty companion: none lies there
+    int scale;                 // the scale asked for
+    int shown;                 // the scale of the picture taken
+    const char* word;          // in what is said, or "" for nothing said
+  } cases[] = {
+      {"a plain screen reads the plain picture", plain, fine, 1, 1, ""},
+      {"the game's own painting", plain, fine, 2, 2, ""},
+      {"a player's picture without a painting", plain, {}, 2, 1, ""},
+      {"a painting cut short", plain, fine.left(fine.size() / 2), 2, 1, "b1@2x.bmp: it"},
+      {"a painting that is no picture", plain, "not a picture", 2, 1, "b1@2x.bmp: it is not a BMP bitmap"},
+      {"a painting of the wrong size", plain, plain, 2, 1, "not twice"},
+      {"the player's own picture beside the game's painting", inverted(GameFile("b1.bmp")), fine, 2, 1,
+       "another picture"},
+      {"a painting of another picture", plain, inverted(GameFile("b1@2x.bmp")), 2, 1, "another picture"},
+  };
+  const std::string path = dir.filePath("b1.bmp").toStdString();
+  for (const Case& c : cases) {
+    QFile::remove(dir.filePath("b1@2x.bmp"));
+    put("b1.bmp", c.b1);
+    if (!c.companion.isEmpty()) put("b1@2x.bmp", c.companion);
+    Bitmap picture, expected;
+    std::string error, said, ignored;
+    ASSERT_TRUE(LoadBoardPicture(path, c.scale, picture, error, said)) << c.what << ": " << error;
+    EXPECT_EQ(picture.scale(), c.shown) << c.what;
+    ASSERT_TRUE(LoadPicture(c.shown == 1 ? path : dir.filePath("b1@2x.bmp").toStdString(), expected, ignored));
+    EXPECT_EQ(testing::Difference(picture, expected), Rect{}) << c.what << ": the picture is the file taken, whole";
+    if (*c.word == 0) {
+      EXPECT_EQ(said, "") << c.what;
+    } else {
+      EXPECT_NE(said.find(c.word), std::string::npos) << c.what << ": " << said;
+      EXPECT_NE(said.find("the game draws from " + path), std::string::npos) << c.what << ": " << said;
+    }
+  }
+  // Without the picture itself nothing is taken, whatever lies beside it.
+  QFile::remove(dir.filePath("b1.bmp"));
+  put("b1@2x.bmp", fine);
+  Bitmap kept(3, 3);
+  std::string error, said;
+  EXPECT_FALSE(LoadBoardPicture(path, 2, kept, error, said));
+  EXPECT_EQ(error, path + ": no such file");
+  EXPECT_EQ(kept.width(), 3) << "a failed reading leaves the picture as it was";
 }
 
 }  // namespace

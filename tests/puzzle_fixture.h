@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_scale.h"
 #include "platform/picture_file.h"
 #include "puzzles/board.h"
 
@@ -20,6 +21,16 @@ inline Bitmap LoadGamePicture(const std::string& name) {
   EXPECT_TRUE(LoadPicture(GameFile(name), picture, error)) << error;
   return picture;
 }
+
+// The painting of a picture at a device scale (NAME@2x.bmp for 2), as a bitmap of that scale.
+inline Bitmap LoadGamePicture(const std::string& name, int scale) {
+  Bitmap picture = LoadGamePicture(ScaledPictureName(name, scale));
+  EXPECT_TRUE(picture.setScale(scale)) << name << " at " << scale;
+  return picture;
+}
+
+// A rectangle of the game's pixels in the device pixels of scale.
+inline Rect DeviceRect(const Rect& r, int scale) { return {r.x * scale, r.y * scale, r.w * scale, r.h * scale}; }
 
 class RecordingHost : public PuzzleHost {
  public:

@@ -27,7 +27,7 @@ fi
 # --- The layout: these files and links, nothing more.
 {
   echo "$bindir/blivoturnix"
-  for f in b1.bmp b2.bmp b3.bmp b4.bmp blivoturnix blivoturnix-help tnix.chm; do echo "lib/blivoturnix/$f"; done
+  for f in b1.bmp b2.bmp b3.bmp b4.bmp b1@2x.bmp b2@2x.bmp b3@2x.bmp b4@2x.bmp blivoturnix blivoturnix-help tnix.chm; do echo "lib/blivoturnix/$f"; done
   for tune in "$build"/game/*.mid; do echo "lib/blivoturnix/$(basename "$tune")"; done
   echo "share/applications/$id.desktop"
   echo "share/metainfo/$id.metainfo.xml"

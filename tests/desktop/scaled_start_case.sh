@@ -1,17 +1,37 @@
 #!/usr/bin/env bash
 # One start of the game on the X server in DISPLAY at a scale factor:
-# the window's size, a click on the Hexagon button, a click on the exit
-# button and Enter for "yes"; the stored puzzle proves where the clicks went.
-# Usage: scaled_start_case.sh PROGRAM FACTOR
+# the window's size, the board it shows, a click on the Hexagon button, a
+# click on the exit button and Enter for "yes"; the stored puzzle proves
+# where the clicks went.
+# Usage: scaled_start_case.sh PROGRAM FACTOR [CHECKER game|own]
+#   CHECKER: the test helper board_on_screen, which reads the board off the screen
+#   game: the game's own pictures, the board drawn from their painting for the screen
+#   own:  a player's own b1.bmp with no painting of it beside it, drawn from it pixel for pixel
 set -u
-program=$1 factor=$2
+program=$1 factor=$2 checker=${3:-} pictures=${4:-game}
 config=$(mktemp -d)
 trap 'kill $game 2>/dev/null; rm -rf "$config"' EXIT
 mkdir -p "$config/BlivoGames/BlivoTurnix"
 printf '[common]\ntongue=0\nmusic=0\nmode=0\n' >"$config/BlivoGames/BlivoTurnix/V1.ini"
 
-fail() { echo "scaled start at $factor: $*" >&2; exit 1; }
+fail() { echo "scaled start at $factor ($pictures pictures): $*" >&2; exit 1; }
 device() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
+whole() { awk -v f="$factor" 'BEGIN { exit !(f == int(f)) }'; }
+
+# The Gripple board's top 20 rows show its picture alone: no piece ever lies there.
+folder=$(dirname "$program")
+expected_picture="" expected_scale=1
+if [ "$pictures" = own ]; then
+  mkdir "$config/game"
+  cp "$program" "$folder"/b2.bmp "$folder"/b3.bmp "$folder"/b4.bmp "$config/game/"
+  "$checker" invert "$folder/b1.bmp" "$config/game/b1.bmp" || fail "could not make the player's picture"
+  program=$config/game/$(basename "$program")
+  expected_picture=$config/game/b1.bmp
+elif [ -n "$checker" ] && whole; then
+  # At 2 the painting at scale 2; at a factor between it is reduced smoothly, which the helper cannot read.
+  expected_picture=$folder/b1.bmp
+  [ "$factor" = 2 ] && expected_picture=$folder/b1@2x.bmp expected_scale=2
+fi
 
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" 2>"$config/stderr" &
 game=$!
@@ -43,6 +63,10 @@ for _ in $(seq 100); do
 done
 [ "$seen" = 0 ] || fail "the splash stays"
 kill -0 $game 2>/dev/null || fail "the game ended: $(cat "$config/stderr")"
+if [ -n "$expected_picture" ]; then
+  "$checker" check "$window" "$expected_picture" "$expected_scale" "$factor" 20 ||
+    fail "the board does not show $expected_picture"
+fi
 # The Hexagon button (200, 4, 25 x 25) and the exit button (148, 4), at their
 # middles. The game saves a changed puzzle within a second.
 xdotool mousemove --window "$window" "$(device 212)" "$(device 16)" click 1
@@ -67,4 +91,6 @@ for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 kill -0 $game 2>/dev/null && fail "the game did not end after yes to the end-game question"
 wait $game || fail "the game ended with status $?: $(cat "$config/stderr")"
 grep -q '^mode=1' "$config/BlivoGames/BlivoTurnix/V1.ini" || fail "the puzzle was not kept at the end"
+# A player's picture without a painting beside it is worth no word.
+grep -q 'bmp' "$config/stderr" && fail "the game said: $(cat "$config/stderr")"
 exit 0
