@@ -1,5 +1,6 @@
 #include "platform/board_picture.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,7 +17,7 @@ namespace {
 // drawn anew at the finer scale); another picture by tens.
 constexpr double kLargestMeanDifference = 8.0;
 
-int Channel(Pixel p, int shift) { return static_cast<int>(p >> shift & 0xFF); }
+int Channel(std::uint32_t p, int shift) { return static_cast<int>(p >> shift & 0xFF); }
 
 }  // namespace
 
@@ -28,14 +29,17 @@ bool PaintsTheSamePicture(const Bitmap& fine, const Bitmap& plain, std::string& 
     return false;
   }
   long long sum = 0;
-  for (int y = 0; y < plain.height(); ++y)
+  for (int y = 0; y < plain.height(); ++y) {
+    const std::uint32_t* above = fine.scanLine(2 * y);
+    const std::uint32_t* below = fine.scanLine(2 * y + 1);
+    const std::uint32_t* line = plain.scanLine(y);
     for (int x = 0; x < plain.width(); ++x)
       for (int shift : {0, 8, 16}) {
-        const int square = Channel(fine.pixel(2 * x, 2 * y), shift) + Channel(fine.pixel(2 * x + 1, 2 * y), shift) +
-                           Channel(fine.pixel(2 * x, 2 * y + 1), shift) +
-                           Channel(fine.pixel(2 * x + 1, 2 * y + 1), shift);
-        sum += std::abs(square - 4 * Channel(plain.pixel(x, y), shift));
+        const int square = Channel(above[2 * x], shift) + Channel(above[2 * x + 1], shift) +
+                           Channel(below[2 * x], shift) + Channel(below[2 * x + 1], shift);
+        sum += std::abs(square - 4 * Channel(line[x], shift));
       }
+  }
   const long long samples = 3LL * plain.width() * plain.height() * 4;
   const double mean = samples == 0 ? 0.0 : static_cast<double>(sum) / samples;
   if (mean > kLargestMeanDifference) {
