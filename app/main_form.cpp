@@ -79,9 +79,6 @@ TMainForm::~TMainForm() {
 
 void TMainForm::FormCreate() {
   programFolder_ = ProgramFolderPath(options_.programFolder);
-  Randomize(GameSeed());
-  helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFilePath(programFolder_, "tnix.chm"), "", 0);
-
   store_ = std::make_unique<SettingsStore>(SettingsFilePath());
   const CommonSettings settings = ReadCommonSettings(*store_);
   Language = settings.tongue;
@@ -91,8 +88,11 @@ void TMainForm::FormCreate() {
   soundOn_ = settings.sound;
   musicOn_ = settings.music;
   paintedScale_ = PaintedScaleFor(devicePixelRatioF());
-  // Read while the buttons are set up.
+  // Read while the help layer and the buttons are set up.
   pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile), paintedScale_);
+  Randomize(GameSeed());
+  helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFilePath(programFolder_, "tnix.chm"), "", 0);
+
   button("soundbtn")->setChecked(soundOn_);
   button("MidiBtn")->setChecked(musicOn_);
 

@@ -28,8 +28,10 @@ bool PaintsTheSamePicture(const Bitmap& fine, const Bitmap& plain, std::string& 
           " of the picture beside it";
     return false;
   }
-  long long sum = 0;
-  for (int y = 0; y < plain.height(); ++y) {
+  // Every fourth row tells another picture as surely as all, for a quarter of the time at start.
+  long long sum = 0, samples = 0;
+  for (int y = 0; y < plain.height(); y += 4) {
+    samples += 3LL * plain.width() * 4;
     const std::uint32_t* above = fine.scanLine(2 * y);
     const std::uint32_t* below = fine.scanLine(2 * y + 1);
     const std::uint32_t* line = plain.scanLine(y);
@@ -40,7 +42,6 @@ bool PaintsTheSamePicture(const Bitmap& fine, const Bitmap& plain, std::string& 
         sum += std::abs(square - 4 * Channel(line[x], shift));
       }
   }
-  const long long samples = 3LL * plain.width() * plain.height() * 4;
   const double mean = samples == 0 ? 0.0 : static_cast<double>(sum) / samples;
   if (mean > kLargestMeanDifference) {
     why = "it shows another picture than the one beside it (they differ by " + std::to_string(static_cast<int>(mean)) +

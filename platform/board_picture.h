@@ -22,7 +22,7 @@ bool LoadBoardPicture(const std::string& path, int scale, Bitmap& out, std::stri
 
 // Whether `fine`, a picture twice as wide and high as `plain`, shows the same
 // picture brought down to plain's size: its 2 x 2 squares differ from plain's
-// pixels by little on average. If not, why says so.
+// pixels by little on average (over every fourth row). If not, why says so.
 bool PaintsTheSamePicture(const Bitmap& fine, const Bitmap& plain, std::string& why);
 
 }  // namespace blivo
