@@ -4,19 +4,22 @@
 
 namespace blivo {
 
+namespace {
+
+constexpr double kNear = 1e-3;  // ratios closer than this to each other are the same
+
+}  // namespace
+
 int PaintedScaleFor(double deviceRatio) {
-  if (!(deviceRatio > 0)) return 1;
-  const double whole = std::round(deviceRatio);
-  if (std::abs(deviceRatio - whole) < 1e-3) {
-    for (int scale = kLargestPaintedScale; scale > 1; --scale)
-      if (static_cast<long long>(whole) % scale == 0) return scale;
-    return 1;
-  }
-  const double larger = std::ceil(deviceRatio);
-  return larger >= kLargestPaintedScale ? kLargestPaintedScale : static_cast<int>(larger);
+  return deviceRatio > 1 + kNear ? kLargestPaintedScale : 1;
 }
 
-bool ShownSmoothly(int paintedScale, double deviceRatio) { return paintedScale > deviceRatio + 1e-3; }
+bool ShownSmoothly(int paintedScale, double deviceRatio) {
+  const double blocks = deviceRatio / paintedScale;
+  if (blocks < 1 - kNear) return true;   // reduced
+  if (paintedScale == 1) return false;   // the plain picture keeps its pixels
+  return std::abs(blocks - std::round(blocks)) > kNear;
+}
 
 std::string ScaledPictureName(const std::string& name, int scale) {
   if (scale == 1) return name;

@@ -323,13 +323,15 @@ TEST(DisplayScale, EachScreenShowsThePaintingThatFitsIt) {
     int painted;
     bool smooth;
   } cases[] = {
-      {1.0, 1, false}, {1.25, 2, true}, {1.5, 2, true},  {1.75, 2, true}, {2.0, 2, false},
-      {2.5, 2, false}, {3.0, 1, false}, {4.0, 2, false}, {0.75, 1, true},  {1.0004, 1, false},
+      {1.0, 1, false}, {1.25, 2, true}, {1.5, 2, true}, {1.75, 2, true}, {2.0, 2, false},
+      {2.5, 2, true},  {3.0, 2, true},  {4.0, 2, false}, {0.75, 1, true}, {1.0004, 1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PaintedScaleFor(c.ratio), c.painted) << c.ratio;
     EXPECT_EQ(ShownSmoothly(c.painted, c.ratio), c.smooth) << c.ratio;
   }
+  // A picture with no finer painting keeps its pixels on every screen.
+  for (double ratio : {1.25, 1.5, 2.0, 2.5, 3.0}) EXPECT_FALSE(ShownSmoothly(1, ratio)) << ratio;
   EXPECT_EQ(PaintedScaleFor(0.0), 1);
   EXPECT_EQ(PaintedScaleFor(std::nan("")), 1);
   EXPECT_EQ(ScaledPictureName("/games/b1.bmp", 2), "/games/b1@2x.bmp");

@@ -16,7 +16,6 @@ printf '[common]\ntongue=0\nmusic=0\nmode=0\n' >"$config/BlivoGames/BlivoTurnix/
 
 fail() { echo "scaled start at $factor ($pictures pictures): $*" >&2; exit 1; }
 device() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
-whole() { awk -v f="$factor" 'BEGIN { exit !(f == int(f)) }'; }
 
 # The Gripple board's top 20 rows show its picture alone: no piece ever lies there.
 folder=$(dirname "$program")
@@ -27,10 +26,9 @@ if [ "$pictures" = own ]; then
   "$checker" invert "$folder/b1.bmp" "$config/game/b1.bmp" || fail "could not make the player's picture"
   program=$config/game/$(basename "$program")
   expected_picture=$config/game/b1.bmp
-elif [ -n "$checker" ] && whole; then
-  # At 2 the painting at scale 2; at a factor between it is reduced smoothly, which the helper cannot read.
-  expected_picture=$folder/b1.bmp
-  [ "$factor" = 2 ] && expected_picture=$folder/b1@2x.bmp expected_scale=2
+elif [ -n "$checker" ] && [ "$factor" = 2 ]; then
+  # At 2 the painting at scale 2 pixel for pixel; at the factors between it is resampled smoothly, which the helper cannot read.
+  expected_picture=$folder/b1@2x.bmp expected_scale=2
 fi
 
 XDG_CONFIG_HOME=$config SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$program" 2>"$config/stderr" &
