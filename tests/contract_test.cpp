@@ -141,6 +141,67 @@ TEST_P(SolvingTurn, ShowsTheFramesInTheOrderOfItsDirection) {
   }
 }
 
+// The mean difference per colour channel between a painting at scale 2,
+// each 2 x 2 square brought down to its average, and a plain one.
+double MeanDifference(const Bitmap& fine, const Bitmap& plain) {
+  long long sum = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      for (int shift : {0, 8, 16}) {
+        int square = 0;
+        for (int d = 0; d < 4; ++d) square += fine.pixel(2 * x + d % 2, 2 * y + d / 2) >> shift & 0xFF;
+        sum += std::abs(square / 4 - static_cast<int>(plain.pixel(x, y) >> shift & 0xFF));
+      }
+  return static_cast<double>(sum) / (3.0 * plain.width() * plain.height());
+}
+
+// The same turn on the painting at scale 2 takes the same course: the same
+// services, the same rectangles shown, each frame the plain one's picture in
+// finer detail and changing only where the plain frame changes.
+TEST_P(SolvingTurn, TakesTheSameCourseOnTheFinerPainting) {
+  const TurnCase& c = GetParam();
+  const Puzzle& puzzle = c.puzzle;
+  struct Run {
+    std::vector<std::string> calls;
+    std::vector<Rect> shown;
+    std::vector<Bitmap> frames;  // the screen before the turn, after each frame, and at its end
+  } runs[2];
+  for (int scale : {1, 2}) {
+    Run& run = runs[scale - 1];
+    Use(puzzle.mode, puzzle.picture, scale);
+    puzzle.solve();
+    c.undo();
+    PuzzleDraw();
+    shown.clear();
+    host = testing::RecordingHost();
+    run.frames.push_back(BoardScreen.bitmap);
+    c.click();
+    run.calls = host.calls;
+    run.shown = shown;
+    run.frames.insert(run.frames.end(), host.frames.begin(), host.frames.end());
+    run.frames.push_back(BoardScreen.bitmap);
+    ASSERT_EQ(BoardScreen.bitmap.scale(), scale);
+  }
+  EXPECT_EQ(runs[1].calls, runs[0].calls);
+  EXPECT_EQ(runs[1].shown, runs[0].shown) << "the same rectangles of the game";
+  ASSERT_EQ(runs[1].frames.size(), runs[0].frames.size());
+  for (std::size_t i = 0; i < runs[0].frames.size(); ++i) {
+    EXPECT_LT(MeanDifference(runs[1].frames[i], runs[0].frames[i]), 2.0) << "frame " << i << " shows another picture";
+    if (i == 0) continue;
+    // Where the plain frame changed, one pixel around for the finer edges.
+    const Rect plain = Difference(runs[0].frames[i - 1], runs[0].frames[i]);
+    const Rect fine = Difference(runs[1].frames[i - 1], runs[1].frames[i]);
+    if (plain.w == 0) {
+      EXPECT_EQ(fine, Rect{}) << "frame " << i;
+      continue;
+    }
+    EXPECT_TRUE(fine.x >= 2 * (plain.x - 1) && fine.y >= 2 * (plain.y - 1) &&
+                fine.x + fine.w <= 2 * (plain.x + plain.w + 1) && fine.y + fine.h <= 2 * (plain.y + plain.h + 1))
+        << "frame " << i << " changes " << fine.x << "," << fine.y << " " << fine.w << "x" << fine.h
+        << " at scale 2, the plain one " << plain.x << "," << plain.y << " " << plain.w << "x" << plain.h;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPuzzleEitherWay, SolvingTurn, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TurnCase>& info) {
                            return info.param.puzzle.name + info.param.direction;

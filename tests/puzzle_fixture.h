@@ -61,14 +61,15 @@ class PuzzleBoard : public ::testing::Test {
  protected:
   static constexpr std::uint32_t kSeed = 20261210;
 
-  void Use(int mode, const std::string& picture) {
+  // The puzzle on its picture's painting at scale (NAME@2x.bmp for 2).
+  void Use(int mode, const std::string& picture, int scale = 1) {
     PuzzleMode = static_cast<std::uint8_t>(mode);
     for (auto& s : GameState) s = Untouched;
     for (auto& t : PlayTime) t = 0;
-    BackgroundBitmap = LoadGamePicture(picture);
-    BoardBitmap = Bitmap(kBoardWidth, kBoardHeight);
+    BackgroundBitmap = LoadGamePicture(picture, scale);
+    BoardBitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
     // A colour no picture uses, so every pixel a puzzle shows is seen.
-    BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0x123456);
+    BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0x123456, scale);
     BoardScreen.shown = [this](const Rect& r) { shown.push_back(r); };
     SetPuzzleHost(&host);
     Randomize(kSeed);
