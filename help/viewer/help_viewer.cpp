@@ -139,7 +139,8 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& given) {
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   setObjectName("HelpViewer");
-  resize(760, 540);
+  // Wide enough for the pages' rows of pictures: two boards or three close-ups.
+  resize(880, 540);
   openLink = [](const QString& url) { return OpenLink(url.toStdString()); };
 
   auto button = [this](const char* name, QStyle::StandardPixmap icon) {
@@ -184,7 +185,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   split->addWidget(navigation_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
-  split->setSizes({210, 550});
+  split->setSizes({210, 670});
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back_);
