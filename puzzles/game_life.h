@@ -4,7 +4,7 @@
 //   event            untouched   ready       running        solved
 //   dealt            ready       ready       ready          ready
 //   first turn       -           running     -              -
-//   clock tick       -           -           +1 second      -
+//   clock tick       -           -           +1 count       -
 //   new game         ready, 0    ready, 0    ready, 0       ready, 0
 //   variant stepped  clock 0     clock 0     clock 0        clock 0
 //   solved           solved      solved      solved         - (once only)

@@ -276,6 +276,31 @@ TEST_F(HelpViewerSearch, TheIndexLeadsToThePageOfAKeyword) {
   EXPECT_EQ(viewer.currentPage(), "/en/sound.html");
 }
 
+TEST_F(HelpViewerSearch, EachIndexEntryCanBeToldApartAndAKeywordOfSeveralPagesNamesThem) {
+  for (const int context : {1, 2}) {
+    ASSERT_TRUE(viewer.ShowContext(kHelpFile, context));
+    QListWidget* index = viewer.keywordIndex();
+    ASSERT_GT(index->count(), 20);
+    std::set<QString> texts;
+    for (int i = 0; i < index->count(); ++i)
+      EXPECT_TRUE(texts.insert(index->item(i)->text()).second) << "twice: " << index->item(i)->text().toStdString();
+  }
+  // "variant" is a keyword of the Hexagon and the Wedding page; "sound font" of one page only.
+  struct Case {
+    const char* text;
+    const char* page;
+  } cases[] = {{"variant (Hexagon)", "/en/hexagon.html"},
+               {"variant (Wedding)", "/en/wedding.html"},
+               {"sound font", "/en/sound.html"}};
+  QListWidget* index = viewer.keywordIndex();
+  for (const Case& c : cases) {
+    const QList<QListWidgetItem*> found = index->findItems(c.text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << c.text;
+    EXPECT_EQ(found[0]->data(Qt::UserRole).toUrl().path(), c.page) << c.text;
+  }
+  EXPECT_TRUE(index->findItems("variant", Qt::MatchExactly).isEmpty());
+}
+
 // Run at the screen's own scale and again at 1.5 and 2 (QT_SCALE_FACTOR).
 TEST_F(HelpViewerSearch, ABoardPictureIsShownInTheDetailOfItsScale) {
   ASSERT_TRUE(viewer.ShowContext(kHelpFile, 2));

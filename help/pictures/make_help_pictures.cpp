@@ -149,14 +149,33 @@ void Turn(int puzzle, int rotor, bool left) {
   }
 }
 
-// A fresh game of the puzzle in its variant, the same at every build.
-void Deal(int puzzle, int variant) {
+// A fresh game of the puzzle in its variant, the same at every build; another
+// attempt deals another game.
+void Deal(int puzzle, int variant, int attempt = 0) {
   PuzzleMode = static_cast<std::uint8_t>(puzzle);
   HexagonVariant = puzzle == Hexagon ? variant : 1;
   WeddingVariant = puzzle == Wedding ? variant : 1;
   GripplePatternNo = 0;
-  Randomize(static_cast<std::uint32_t>(1996 + 10 * puzzle + variant));
+  Randomize(static_cast<std::uint32_t>(1996 + 10 * puzzle + variant + 1000 * attempt));
   PuzzleInit();
+}
+
+// The colour on a cell of the puzzle, in the cell numbers of the sequences.
+int ColourAt(int puzzle, int cell) {
+  switch (puzzle) {
+    case Gripple: return GrippleBoard[(cell - 1) / 4][(cell - 1) % 4];
+    case Hexagon: return HexagonBoard[cell];
+    case Wedding: return WeddingBoard[cell];
+  }
+  return 0;
+}
+
+// True when every piece the sequence moves lands where another colour stood:
+// its pictures then show each move it makes, not only some of them.
+bool EveryTravelShows(const HelpSequence& s) {
+  for (const auto& [from, to] : s.travels)
+    if (ColourAt(s.puzzle, from) == ColourAt(s.puzzle, to)) return false;
+  return true;
 }
 
 bool Paint(const QString& gameFolder, Painter& painter) {
@@ -199,6 +218,7 @@ bool Paint(const QString& gameFolder, Painter& painter) {
     for (const HelpSequence& s : HelpSequences()) {
       if (s.puzzle != puzzle) continue;
       Deal(puzzle, s.variant);
+      for (int attempt = 1; attempt < 100 && !EveryTravelShows(s); ++attempt) Deal(puzzle, s.variant, attempt);
       std::vector<Mark> marks;
       for (const auto& [from, to] : s.travels) marks.push_back(PieceMark(puzzle, from));
       PuzzleDraw();

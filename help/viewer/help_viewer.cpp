@@ -139,7 +139,8 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& given) {
 
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   setObjectName("HelpViewer");
-  resize(760, 540);
+  // Wide enough for the pages' rows of pictures: two boards or three close-ups.
+  resize(880, 540);
   openLink = [](const QString& url) { return OpenLink(url.toStdString()); };
 
   auto button = [this](const char* name, QStyle::StandardPixmap icon) {
@@ -184,7 +185,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
   split->addWidget(navigation_);
   split->addWidget(browser_);
   split->setStretchFactor(1, 1);
-  split->setSizes({210, 550});
+  split->setSizes({210, 670});
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(back_);
@@ -312,10 +313,29 @@ void HelpViewer::ReadPages(const std::vector<ContentsEntry>& entries) {
 
 void HelpViewer::FillIndex() {
   index_->clear();
-  for (const HelpKeyword& k : HelpIndex(pages_, LanguageFolder(german_))) {
-    auto* item = new QListWidgetItem(k.keyword, index_);
+  const std::vector<HelpKeyword> index = HelpIndex(pages_, LanguageFolder(german_));
+  const auto same = [&](std::size_t a, std::size_t b) {
+    return b < index.size() && index[a].keyword.compare(index[b].keyword, Qt::CaseInsensitive) == 0;
+  };
+  for (std::size_t i = 0; i < index.size(); ++i) {
+    const HelpKeyword& k = index[i];
+    // A keyword of several pages names the page of each entry, which the
+    // reader could not tell apart otherwise: "variant (Hexagon)".
+    QString text = k.keyword;
+    if ((i > 0 && same(i, i - 1)) || same(i, i + 1)) text += " (" + PageName(k.path) + ")";
+    auto* item = new QListWidgetItem(text, index_);
     item->setData(kUrlRole, QUrl("chm:" + k.path));
   }
+}
+
+QString HelpViewer::PageName(const QString& path) const {
+  for (const HelpPage& page : pages_) {
+    if (page.path != path) continue;
+    // "Blivo Turnix - Hexagon": the part after the file's own name.
+    const qsizetype dash = page.title.lastIndexOf(" - ");
+    return dash < 0 ? page.title : page.title.mid(dash + 3);
+  }
+  return path;
 }
 
 void HelpViewer::Search() {

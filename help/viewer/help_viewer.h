@@ -68,6 +68,8 @@ class HelpViewer : public QWidget {
   void BuildContents();
   void ReadPages(const std::vector<ContentsEntry>& entries);
   void FillIndex();
+  // The name of a page in the index: its title without the file's own name.
+  QString PageName(const QString& path) const;
   void Search();
   void PageShown(const QUrl& shown);
   void ApplyLanguage();
