@@ -1,10 +1,11 @@
 // Any bytes as a picture file: turned away with a reason, or a picture of the
-// size its header gives.
+// size its header gives, which the check of a finer painting then reads as one.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "platform/board_picture.h"
 #include "platform/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,5 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long long height = core ? field(20, 2) : field(22, 4);
   if (picture.width() != width || picture.height() != (height < 0 ? -height : height)) std::abort();
   if (static_cast<long long>(picture.width()) * picture.height() > blivo::kLargestPicturePixels) std::abort();
+
+  // The same picture as a painting at scale 2 of a plain picture: its own
+  // top-left quarter, and one of another size, which is never taken.
+  blivo::Bitmap plain(picture.logicalWidth() / 2, picture.logicalHeight() / 2);
+  blivo::BlockCopy(plain, 0, 0, plain.width(), plain.height(), picture, 0, 0, blivo::RasterOp::Copy);
+  std::string why;
+  blivo::Bitmap other(plain.width() + 1, plain.height());
+  if (blivo::PaintsTheSamePicture(picture, other, why) || why.empty()) std::abort();
+  const bool even = picture.width() % 2 == 0 && picture.height() % 2 == 0;
+  if (blivo::PaintsTheSamePicture(picture, plain, why) && !even) std::abort();
+  if (picture.setScale(2) != even) std::abort();
   return 0;
 }

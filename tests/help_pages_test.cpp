@@ -159,7 +159,7 @@ TEST_F(HelpFilePages, EveryLinkAndPictureOfAPageIsInTheFile) {
       if (m.captured(1) == "src") {
         ++pictures;
         // The board's pictures come at twice the size as well, for scaled screens.
-        if (inside.endsWith(".jpg")) {
+        if (inside.contains("/boards/")) {
           ++sharper;
           QString twice = inside;
           twice.insert(twice.lastIndexOf('.'), "@2x");

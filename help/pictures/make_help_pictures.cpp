@@ -1,10 +1,12 @@
 // Paints the pictures of the help pages with the puzzles' own drawing: each
 // board as the window shows it, mixed and solved, a turn either way, the
-// variants, and the sequences the pages teach, before and after. Every
-// picture of the whole board comes twice: NAME.jpg at half the board's size
-// for the page, and NAME@2x.jpg with every pixel of the board, for scaled
-// screens (marbled grounds take a third of the room as JPEG they take as PNG). Hexagon's small pills are shown in a close-up of its field
-// instead, at the board's own size.
+// variants, and the sequences the pages teach, before and after. The boards
+// are composed from the pictures' finer paintings. Every picture of the whole
+// board comes twice: NAME.jpg at half the board's size for the page, and
+// NAME@2x.jpg at the board's size, for scaled screens (marbled grounds take a
+// third of the room as JPEG they take as PNG). Hexagon's small pills are
+// shown in a close-up of its field instead, at the board's own size (NAME.png)
+// and at twice it (NAME@2x.png).
 // Usage: make_help_pictures GAME_FOLDER OUTPUT_FOLDER PROJECT_FILE
 // The project file (the help compiler's .hhp) gets every picture in its
 // list of files, as a path from its own folder.
@@ -18,7 +20,7 @@
 #include <vector>
 
 #include "help/pictures/help_moves.h"
-#include "platform/picture_file.h"
+#include "platform/board_picture.h"
 #include "puzzles/board.h"
 #include "puzzles/current_puzzle.h"
 #include "puzzles/gripple.h"
@@ -80,11 +82,15 @@ class Painter {
   explicit Painter(QDir output) : output_(std::move(output)) {}
 
   // The board as it is on the screen now, with its marks, in both sizes; or
-  // the part `closeUp` of it, as it is.
+  // the part `closeUp` of it at the board's own size, and at twice that as
+  // NAME@2x.png where the board is composed from the finer painting.
   void Save(const std::string& name, const std::vector<Mark>& marks = {}, const QRect& closeUp = {}) {
-    QImage board(kBoardWidth, kBoardHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kBoardHeight; ++y)
-      std::copy_n(BoardScreen.bitmap.scanLine(y), kBoardWidth, reinterpret_cast<std::uint32_t*>(board.scanLine(y)));
+    const Bitmap& shown = BoardScreen.bitmap;
+    const int scale = shown.scale();
+    QImage board(shown.width(), shown.height(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y)
+      std::copy_n(shown.scanLine(y), shown.width(), reinterpret_cast<std::uint32_t*>(board.scanLine(y)));
+    board.setDevicePixelRatio(scale);
     {
       QPainter p(&board);
       p.setRenderHint(QPainter::Antialiasing);
@@ -97,13 +103,21 @@ class Painter {
         p.drawEllipse(QPointF(m.centre.x, m.centre.y), m.radius, m.radius);
       }
     }
+    board.setDevicePixelRatio(1);
+    const auto reduced = [](const QImage& image, int width, int height) {
+      return image.size() == QSize(width, height)
+                 ? image
+                 : image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
     if (!closeUp.isNull()) {
-      Write(board.copy(closeUp), name + ".png");
+      const QImage fine = board.copy(closeUp.x() * scale, closeUp.y() * scale, closeUp.width() * scale,
+                                     closeUp.height() * scale);
+      Write(reduced(fine, closeUp.width(), closeUp.height()), name + ".png");
+      if (scale == 2) Write(fine, name + "@2x.png");
       return;
     }
-    Write(board, name + "@2x.jpg");
-    Write(board.scaled(kBoardWidth / 2, (kBoardHeight + 1) / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-          name + ".jpg");
+    Write(reduced(board, kBoardWidth, kBoardHeight), name + "@2x.jpg");
+    Write(reduced(board, kBoardWidth / 2, (kBoardHeight + 1) / 2), name + ".jpg");
   }
 
   bool ok() const { return ok_; }
@@ -181,18 +195,21 @@ bool EveryTravelShows(const HelpSequence& s) {
 bool Paint(const QString& gameFolder, Painter& painter) {
   StillHost host;
   SetPuzzleHost(&host);
-  BoardBitmap = Bitmap(kBoardWidth, kBoardHeight);
-  BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight);
   const int turned[kPuzzleCount] = {3, 4, 4, 1};  // the middle plate or ring, Wedding's left ring
   // Hexagon's first variant, with room for the marks.
   const QRect field(100, 80, 185, 170);
   for (int puzzle = 0; puzzle < kPuzzleCount; ++puzzle) {
     const std::string name = kNames[puzzle];
-    std::string error;
-    if (!LoadPicture((gameFolder + PuzzleRowOf(puzzle).pictureFile).toStdString(), BackgroundBitmap, error)) {
-      std::fprintf(stderr, "make_help_pictures: %s\n", error.c_str());
+    // Composed from the finer painting, as a screen scaled by 2 shows the board.
+    std::string error, passedOver;
+    if (!LoadBoardPicture((gameFolder + PuzzleRowOf(puzzle).pictureFile).toStdString(), 2, BackgroundBitmap, error,
+                          passedOver) ||
+        BackgroundBitmap.scale() != 2) {
+      std::fprintf(stderr, "make_help_pictures: %s%s\n", error.c_str(), passedOver.c_str());
       return false;
     }
+    BoardBitmap = Bitmap(kBoardWidth, kBoardHeight, 0, 2);
+    BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0, 2);
     Deal(puzzle, 1);
     PuzzleDraw();
     painter.Save(name + "-board");
