@@ -230,6 +230,28 @@ TEST_F(Scores, TwoRealGamesThatEnterTimesIntoOneListKeepBoth) {
   EXPECT_EQ(List()[0], list[0]) << "closing keeps the lists";
 }
 
+// OK saves before the dialog is gone: nothing that comes after can take the entry back.
+TEST_F(Scores, AConfirmedEntryIsOnDiskAtOnceAndStaysThroughAKill) {
+  Put(kSettings);
+  Game game(Config(), Log("confirmed.log"), Seeded());
+  ASSERT_TRUE(game.Ready()) << Bytes(Log("confirmed.log"));
+  const std::string list = SolveUpToTheList(game);
+  ASSERT_FALSE(list.empty()) << "no place offered";
+  game.Type(list, "Carla");
+  game.Keys(list, {"Return"});
+  // Once the game has handled the key, and without a moment more.
+  ASSERT_TRUE(game.Sync());
+  game.process().killHard();
+  const ScoreList after = List();
+  EXPECT_EQ(after[0].name, "Carla");
+  EXPECT_GT(after[0].time, 0);
+  EXPECT_EQ(after[1].time, 0);
+  const SettingsStore store(File());
+  EXPECT_EQ(ReadPlayer(store), "Carla");
+  EXPECT_NE(Bytes().find("[elsewhere]\nkeep=me\n"), std::string::npos) << "the rest of the file stands";
+  ExpectNothingBesideTheFile();
+}
+
 TEST_F(Scores, AnEntryNotYetConfirmedIsNotWrittenHoweverTheGameEnds) {
   struct Ending {
     const char* what;
