@@ -72,6 +72,9 @@ void SettingsKeeper::SaveAtExit() {
   // The display may be gone: nothing here asks it anything.
   keeper->SaveSettings();
   keeper->SavePlace();
+  // A save that failed earlier, such as a high-score entry at a full disk,
+  // has its last chance here.
+  if (keeper->store_.hasPending()) keeper->store_.flush();
   keeper->Stop();
 }
 

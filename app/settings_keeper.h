@@ -42,7 +42,8 @@ class SettingsKeeper {
   void SaveSettings();
   void SavePlace();
   // When the toolkit ends the program itself (it does so on a lost display),
-  // the settings are saved with the place the window had when it last stood.
+  // the settings are saved with the place the window had when it last stood,
+  // and whatever an earlier save could not put on disk.
   static void SaveAtExit();
 
   SettingsStore& store_;

@@ -230,6 +230,56 @@ TEST_F(Scores, TwoRealGamesThatEnterTimesIntoOneListKeepBoth) {
   EXPECT_EQ(List()[0], list[0]) << "closing keeps the lists";
 }
 
+// OK saves before the dialog is gone: nothing that comes after can take the entry back.
+TEST_F(Scores, AConfirmedEntryIsOnDiskAtOnceAndStaysThroughAKill) {
+  Put(kSettings);
+  Game game(Config(), Log("confirmed.log"), Seeded());
+  ASSERT_TRUE(game.Ready()) << Bytes(Log("confirmed.log"));
+  const std::string list = SolveUpToTheList(game);
+  ASSERT_FALSE(list.empty()) << "no place offered";
+  game.Type(list, "Carla");
+  game.Keys(list, {"Return"});
+  // Once the game has handled the key, and without a moment more.
+  ASSERT_TRUE(game.Sync());
+  game.process().killHard();
+  const ScoreList after = List();
+  EXPECT_EQ(after[0].name, "Carla");
+  EXPECT_GT(after[0].time, 0);
+  EXPECT_EQ(after[1].time, 0);
+  const SettingsStore store(File());
+  EXPECT_EQ(ReadPlayer(store), "Carla");
+  EXPECT_NE(Bytes().find("[elsewhere]\nkeep=me\n"), std::string::npos) << "the rest of the file stands";
+  ExpectNothingBesideTheFile();
+}
+
+// A save that fails at OK (here a full disk) waits for the next one; a lost
+// display is the last chance the game gets to make it.
+TEST_F(Scores, AnEntryWhoseSaveFailedIsSavedWhenTheDisplayIsLost) {
+  Display own;
+  ASSERT_TRUE(own.ok());
+  const std::string old = kSettings + ("; " + std::string(64 * 1024, 'f') + "\n");
+  Put(old);
+  GameOptions options = Seeded();
+  options.display = &own;
+  options.fileSizeLimit = 16 * 1024;
+  Game game(Config(), Log("failed.log"), options);
+  ASSERT_TRUE(game.Ready()) << Bytes(Log("failed.log"));
+  const std::string list = SolveUpToTheList(game);
+  ASSERT_FALSE(list.empty()) << "no place offered";
+  game.Type(list, "Dora");
+  game.Keys(list, {"Return"});
+  ASSERT_TRUE(game.Sync());
+  ASSERT_TRUE(Bytes() == old) << "the save at OK failed, the old file stands";
+  // Room on the disk again.
+  const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+  ASSERT_EQ(prlimit(game.process().pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0) << std::strerror(errno);
+  own.Crash();
+  ASSERT_TRUE(game.process().wait(10000ms)) << "still running 10 s after its display went";
+  EXPECT_EQ(List()[0].name, "Dora") << Bytes(Log("failed.log"));
+  EXPECT_NE(Bytes().find("[elsewhere]\nkeep=me\n"), std::string::npos) << "the rest of the file stands";
+  ExpectNothingBesideTheFile();
+}
+
 TEST_F(Scores, AnEntryNotYetConfirmedIsNotWrittenHoweverTheGameEnds) {
   struct Ending {
     const char* what;
