@@ -39,10 +39,16 @@ void SettingsKeeper::WindowMoved() {
 void SettingsKeeper::SaveSettings() {
   if (stopped_) return;
   const CommonSettings now = sources_.settings();
-  if (now == saved_) return;
-  saved_ = now;
-  WriteCommonSettings(store_, now);
-  // A file that cannot be written keeps the change pending for the next save.
+  if (now != saved_) {
+    saved_ = now;
+    WriteCommonSettings(store_, now);
+  } else if (!store_.hasPending() || ++looksSinceFailure_ < kRetryLooks) {
+    return;
+  }
+  // A file that cannot be written (a full disk, a folder in the way) keeps
+  // what is pending, a high-score entry too; it is tried again now and then,
+  // so that it is on disk soon after the file can be written again.
+  looksSinceFailure_ = 0;
   store_.flush();
 }
 

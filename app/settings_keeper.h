@@ -37,6 +37,9 @@ class SettingsKeeper {
   // stand before its place is saved: both well inside a second.
   static constexpr int kLookMs = 250;
   static constexpr int kRestMs = 500;
+  // Looks between two tries of a save that failed: a few seconds, so that a
+  // file that stays unwritable costs little and says so seldom.
+  static constexpr int kRetryLooks = 12;
 
  private:
   void SaveSettings();
@@ -49,6 +52,7 @@ class SettingsKeeper {
   SettingsStore& store_;
   Sources sources_;
   CommonSettings saved_;
+  int looksSinceFailure_ = 0;
   std::optional<std::string> place_;
   QTimer look_;
   QTimer rest_;

@@ -530,6 +530,31 @@ TEST_F(MainWindow, EveryChangedSettingIsSavedWithinASecondWithoutAClose) {
   EXPECT_EQ(asked, (std::vector<std::string>{"splash"})) << "nothing asked on the way";
 }
 
+// A save that fails is tried again by itself: the change is on disk within a
+// few seconds after the file can be written again, with nothing else changed.
+TEST_F(MainWindow, ASaveThatFailedIsTriedAgainUntilItIsOnDisk) {
+  Store("common/tongue", "0");
+  Start();
+  form->show();
+  // A file where the settings' folder must be: no save can make the folder.
+  const QString folder = config.filePath("BlivoGames/BlivoTurnix");
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  QFile blocker(folder);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  ::testing::internal::CaptureStderr();
+  form->button("soundbtn")->click();
+  QTest::qWait(2 * SettingsKeeper::kLookMs);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("cannot make the folder"), std::string::npos) << said;
+
+  ASSERT_TRUE(QFile::remove(folder));
+  QElapsedTimer waited;
+  waited.start();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Stored("common/sound") == "0"; }, 10000));
+  EXPECT_LE(waited.elapsed(), (SettingsKeeper::kRetryLooks + 4) * SettingsKeeper::kLookMs);
+}
+
 TEST_F(MainWindow, ARunThatChangesNothingLeavesTheFileAsItWas) {
   Store("common/tongue", "0");
   Store("common/hmode", "7");  // read as 3, kept as written
