@@ -42,16 +42,24 @@ class Output {
     return true;
   }
 
-  // A resource collection of everything written, for Qt's resource compiler.
-  bool ResourceList() {
-    QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const QString& f : files_) qrc += "  <file>" + f.toUtf8() + "</file>\n";
-    qrc += "</qresource>\n</RCC>\n";
-    QFile file(folder_.filePath("embedded.qrc"));
-    return (file.open(QIODevice::WriteOnly) && file.write(qrc) == qrc.size()) || Fail("embedded.qrc");
+  // Resource collections of everything written, for Qt's resource compiler:
+  // `fine` lists the pictures painted at scale 2, `plain` the rest. Compiled
+  // apart, the finer pictures lie together in the program, apart from what a
+  // plain screen reads, and are never brought into its memory.
+  bool ResourceLists(const QString& plain, const QString& fine) {
+    QStringList plainFiles, fineFiles;
+    for (const QString& f : files_) (f.startsWith("pictures/") && f.contains("@") ? fineFiles : plainFiles) << f;
+    return ResourceList(plain, plainFiles) && ResourceList(fine, fineFiles);
   }
 
  private:
+  bool ResourceList(const QString& name, const QStringList& files) {
+    QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
+    for (const QString& f : files) qrc += "  <file>" + f.toUtf8() + "</file>\n";
+    qrc += "</qresource>\n</RCC>\n";
+    QFile file(folder_.filePath(name));
+    return (file.open(QIODevice::WriteOnly) && file.write(qrc) == qrc.size()) || Fail(name);
+  }
   bool Prepare(const QString& name) { return folder_.mkpath(QFileInfo(name).path()); }
   bool Fail(const QString& name) {
     std::fprintf(stderr, "make_assets: cannot write %s\n", folder_.filePath(name).toLocal8Bit().constData());
@@ -137,7 +145,7 @@ int main(int argc, char* argv[]) {
       {"oktopus", assets::OktopusMoveSound()}, {"gripple", assets::GrippleMoveSound()},
       {"wedding", assets::WeddingMoveSound()}};
   for (const auto& [name, wave] : sounds) ok &= embedded.Bytes(WaveBytes(wave), QString("sounds/") + name + ".wav");
-  ok &= embedded.ResourceList();
+  ok &= embedded.ResourceLists("embedded.qrc", "embedded_fine.qrc");
   const QByteArray svg = assets::IconSvg();
   ok &= !svg.isEmpty() && desktop.Bytes(svg, "icon.svg");
   return ok ? 0 : 1;
