@@ -11,6 +11,7 @@
 
 #include "assets/pictures.h"
 #include "assets/sounds.h"
+#include "platform/display_scale.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class Output {
 };
 
 QString ScaledName(const QString& name, int scale, const char* suffix) {
-  return scale == 1 ? name + suffix : QString("%1@%2x%3").arg(name).arg(scale).arg(suffix);
+  return QString::fromStdString(blivo::ScaledPictureName(name.toStdString() + suffix, scale));
 }
 
 // A glyph as the program shows it: its premultiplied pixels as they are, so

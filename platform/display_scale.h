@@ -21,8 +21,9 @@ int PaintedScaleFor(double deviceRatio);
 // deviceRatio; otherwise each of its pixels is shown as a block of screen pixels.
 bool ShownSmoothly(int paintedScale, double deviceRatio);
 
-// The name of a picture file's painting at scale (NAME@2x.EXT); the name
-// itself at scale 1.
+// The name of a picture's painting at scale (NAME@2x.EXT), the one way every
+// picture and glyph the game carries is named by its scale; the name itself
+// at scale 1.
 std::string ScaledPictureName(const std::string& name, int scale);
 
 }  // namespace blivo

@@ -30,7 +30,7 @@ constexpr qsizetype kGlyphHeaderSize = 16;
 constexpr quint32 kLargestGlyphSide = 1024;
 
 QString GlyphPath(const QString& name, int scale) {
-  return scale == 1 ? QString(":/glyphs/%1.glyph").arg(name) : QString(":/glyphs/%1@%2x.glyph").arg(name).arg(scale);
+  return QString::fromStdString(ScaledPictureName(":/glyphs/" + name.toStdString() + ".glyph", scale));
 }
 
 quint32 LittleWord(const char* at) {

@@ -5,12 +5,6 @@
 
 namespace blivo {
 
-std::uint32_t TickCount() {
-  using namespace std::chrono;
-  const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-  return static_cast<std::uint32_t>(ms);
-}
-
 void WaitTicks(std::uint32_t n, const TickSource& ticks, const Sleeper& sleep) {
   const std::uint32_t start = ticks();
   for (;;) {

@@ -1,4 +1,4 @@
-// The millisecond tick counter and the blocking wait that paces animations.
+// The blocking wait that paces animations, on a counter of ticks.
 #pragma once
 
 #include <cstdint>
@@ -6,13 +6,8 @@
 
 namespace blivo {
 
-// Milliseconds since an arbitrary start, as a 32-bit counter that wraps
-// around after some 49 days; waits are worked out so that the wrap changes
-// nothing.
-std::uint32_t TickCount();
-
 using TickSource = std::function<std::uint32_t()>;
-using Sleeper = std::function<void(std::uint32_t ms)>;
+using Sleeper = std::function<void(std::uint32_t ticks)>;
 
 // Blocks until the counter has passed start + n of its ticks. The difference
 // is taken in unsigned 32-bit arithmetic, so a wrap-around of the counter

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "platform/display_scale.h"
 #include "platform/report.h"
 #include "help/reader/help_contents.h"
 #include "platform/open_link.h"
@@ -48,11 +49,7 @@ QUrl InsideLink(const QUrl& url) {
 }
 
 // "/images/a@2x.jpg" for "/images/a.jpg".
-QString TwiceAsSharp(const QString& path) {
-  const qsizetype dot = path.lastIndexOf('.');
-  const qsizetype slash = path.lastIndexOf('/');
-  return dot > slash ? path.left(dot) + "@2x" + path.mid(dot) : path + "@2x";
-}
+QString TwiceAsSharp(const QString& path) { return QString::fromStdString(ScaledPictureName(path.toStdString(), 2)); }
 
 bool DesktopLink(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
