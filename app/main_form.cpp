@@ -96,6 +96,8 @@ void TMainForm::FormCreate() {
   button("soundbtn")->setChecked(soundOn_);
   button("MidiBtn")->setChecked(musicOn_);
 
+  // The board is made while its picture may still be on its way.
+  FitBoardToScale(paintedScale_);
   std::string error;
   if (!LoadBackground(PuzzleMode, error)) {
     ReportProblem(error);
@@ -173,13 +175,12 @@ bool TMainForm::LoadBackground(int mode, std::string& error) {
     return false;
   }
   BackgroundBitmap = std::move(picture);
-  FitBoardToPicture();
+  // The board is composed at the scale of the picture it is composed from.
+  FitBoardToScale(BackgroundBitmap.scale());
   return true;
 }
 
-void TMainForm::FitBoardToPicture() {
-  // The board is composed at the scale of the picture it is composed from.
-  const int scale = BackgroundBitmap.scale();
+void TMainForm::FitBoardToScale(int scale) {
   if (!BoardBitmap.empty() && BoardBitmap.scale() == scale) return;
   BoardBitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
   BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);

@@ -116,7 +116,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   void FormDestroy();
   void ConnectToolBar();
   bool LoadBackground(int mode, std::string& error);
-  void FitBoardToPicture();
+  void FitBoardToScale(int scale);
   void ShowForScreen();
   void StartSound();
   void FirstActivationWhenReady();
