@@ -1,5 +1,10 @@
 // Any bytes as a picture file: turned away with a reason, or a picture of the
 // size its header gives, which the check of a finer painting then reads as one.
+// Read from a file, the same bytes give the same picture or the same reason.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,9 +15,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  blivo::Bitmap picture(1, 1);
-  std::string error;
-  if (!blivo::DecodePicture(bytes, "fuzz.bmp", picture, error)) {
+  static const int file = memfd_create("fuzz.bmp", 0);
+  if (file < 0 || ftruncate(file, 0) != 0 || pwrite(file, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
+  const std::string path = "/proc/self/fd/" + std::to_string(file);
+  blivo::Bitmap picture(1, 1), fromFile(1, 1);
+  std::string error, fileError;
+  const bool decoded = blivo::DecodePicture(bytes, path, picture, error);
+  if (blivo::LoadPicture(path, fromFile, fileError) != decoded || fileError != error) std::abort();
+  if (fromFile.width() != picture.width() || fromFile.height() != picture.height()) std::abort();
+  for (int y = 0; y < picture.height(); ++y)
+    if (!std::equal(picture.scanLine(y), picture.scanLine(y) + picture.width(), fromFile.scanLine(y))) std::abort();
+  if (!decoded) {
     if (error.empty() || picture.width() != 1 || picture.height() != 1) std::abort();
     return 0;
   }

@@ -4,9 +4,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
-#include <cstring>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/whole_file.h"
 
@@ -66,34 +68,22 @@ bool RunLengthComplete(std::string_view bytes, std::size_t at, bool fourBits, lo
   }
 }
 
-// The game's own pictures are plain 24-bit bitmaps: read straight into the
-// bitmap's rows, without the toolkit's general reader. False for any other
-// kind, which the toolkit reads. The file has passed CheckBitmapFile.
-bool DecodePlain24(std::string_view bytes, Bitmap& out) {
-  const LittleEndian in(bytes);
-  const std::uint32_t header = in.u32(14);
-  if (header < 40 || in.u16(28) != 24 || in.u32(30) != kPlain) return false;
-  const int width = in.i32(18), height = in.i32(22);
-  const int rows = height < 0 ? -height : height;
-  const std::size_t rowBytes = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
-  const auto* pixels = reinterpret_cast<const unsigned char*>(bytes.data()) + in.u32(10);
-  Bitmap decoded(width, rows);
-  for (int y = 0; y < rows; ++y) {
-    // Rows are stored bottom up unless the height is negative; each pixel blue, green, red.
-    const unsigned char* from = pixels + rowBytes * static_cast<std::size_t>(height < 0 ? y : rows - 1 - y);
-    std::uint32_t* to = decoded.scanLine(y);
-    for (int x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
-  }
-  out = std::move(decoded);
-  return true;
-}
+// What the headers of a BMP file say about its pixels.
+struct BitmapLayout {
+  std::uint32_t header = 0, bits = 0, compression = kPlain, pixelsAt = 0;
+  long long width = 0, height = 0, rows = 0;
+  unsigned long long rowBytes = 0;  // a stored row, padded to whole 32-bit words
+};
 
-}  // namespace
+// How much of a file's start is read for its headers: more than any headers
+// and colour table the game reads.
+constexpr std::size_t kHeadBytes = 4096;
 
-bool CheckBitmapFile(std::string_view bytes, std::string& why) {
-  const LittleEndian in(bytes);
-  const std::size_t size = bytes.size();
-  if (size < 2 || bytes.substr(0, 2) != "BM") {
+// Everything the headers alone tell, judged against the file's length `size`.
+// `head` holds the file's first min(size, kHeadBytes) bytes.
+bool CheckHeaders(std::string_view head, unsigned long long size, BitmapLayout& layout, std::string& why) {
+  const LittleEndian in(head);
+  if (size < 2 || head.substr(0, 2) != "BM") {
     why = "it is not a BMP bitmap";
     return false;
   }
@@ -160,9 +150,10 @@ bool CheckBitmapFile(std::string_view bytes, std::string& why) {
           std::to_string(tableEnd) + " and the file at byte " + std::to_string(size);
     return false;
   }
-  if (runLength) return RunLengthComplete(bytes, pixelsAt, compression == kRunLength4, rows, why);
-  const unsigned long long rowBytes = (static_cast<unsigned long long>(width) * bits + 31) / 32 * 4;
-  const unsigned long long need = rowBytes * static_cast<unsigned long long>(rows);
+  layout = {header, bits, compression, pixelsAt, width, height, rows,
+            (static_cast<unsigned long long>(width) * bits + 31) / 32 * 4};
+  if (runLength) return true;  // how far its rows reach, only the run itself tells
+  const unsigned long long need = layout.rowBytes * static_cast<unsigned long long>(rows);
   if (pixelsAt + need > size) {
     why = "it is cut short: its " + std::to_string(rows) + " rows need " + Bytes(need) + " from byte " +
           std::to_string(pixelsAt) + ", the file has " + Bytes(size - pixelsAt);
@@ -171,25 +162,111 @@ bool CheckBitmapFile(std::string_view bytes, std::string& why) {
   return true;
 }
 
+bool IsRunLength(const BitmapLayout& layout) {
+  return layout.compression == kRunLength8 || layout.compression == kRunLength4;
+}
+
+// The game's own pictures are plain 24-bit bitmaps: read straight into the
+// bitmap's rows, without the toolkit's general reader.
+bool IsPlain24(const BitmapLayout& layout) {
+  return layout.header >= 40 && layout.bits == 24 && layout.compression == kPlain;
+}
+
+// The picture's row, counted from the top, that the n-th stored row is: rows
+// are stored bottom up unless the height is negative.
+int PictureRow(const BitmapLayout& layout, long long stored) {
+  return static_cast<int>(layout.height < 0 ? stored : layout.rows - 1 - stored);
+}
+
+// Each stored pixel is blue, green, red.
+void ConvertRow24(const char* row, std::uint32_t* to, long long width) {
+  const auto* from = reinterpret_cast<const unsigned char*>(row);
+  for (long long x = 0; x < width; ++x, from += 3) to[x] = 0xFF000000u | from[2] << 16 | from[1] << 8 | from[0];
+}
+
+Bitmap Decoded(const BitmapLayout& layout) {
+  return Bitmap::Unfilled(static_cast<int>(layout.width), static_cast<int>(layout.rows));
+}
+
+// A checked plain 24-bit picture held in memory.
+void DecodePlain24(std::string_view bytes, const BitmapLayout& layout, Bitmap& out) {
+  Bitmap decoded = Decoded(layout);
+  for (long long stored = 0; stored < layout.rows; ++stored)
+    ConvertRow24(bytes.data() + layout.pixelsAt + layout.rowBytes * stored,
+                 decoded.scanLine(PictureRow(layout, stored)), layout.width);
+  out = std::move(decoded);
+}
+
+// A checked plain 24-bit picture in a file, some rows at a time: its bytes
+// are never held whole.
+bool StreamPlain24(const FileParts& file, const BitmapLayout& layout, Bitmap& out, std::string& why) {
+  Bitmap decoded = Decoded(layout);
+  const long long perRead = std::max(1LL, static_cast<long long>(65536 / layout.rowBytes));
+  std::vector<char> chunk(static_cast<std::size_t>(perRead * layout.rowBytes));
+  for (long long stored = 0; stored < layout.rows; stored += perRead) {
+    const long long count = std::min(perRead, layout.rows - stored);
+    const std::size_t want = static_cast<std::size_t>(count * layout.rowBytes);
+    std::size_t got = 0;
+    if (!file.ReadAt(static_cast<std::int64_t>(layout.pixelsAt + stored * layout.rowBytes), chunk.data(), want, got,
+                     why))
+      return false;
+    if (got < want) {
+      why = "it was cut short while it was read";
+      return false;
+    }
+    for (long long k = 0; k < count; ++k)
+      ConvertRow24(chunk.data() + layout.rowBytes * k, decoded.scanLine(PictureRow(layout, stored + k)), layout.width);
+  }
+  out = std::move(decoded);
+  return true;
+}
+
+// Whether bytes hold a whole picture file: its headers and every row, or
+// for run-length data the whole run up to its end mark.
+bool CheckWhole(std::string_view bytes, BitmapLayout& layout, std::string& why) {
+  if (!CheckHeaders(bytes, bytes.size(), layout, why)) return false;
+  return !IsRunLength(layout) ||
+         RunLengthComplete(bytes, layout.pixelsAt, layout.compression == kRunLength4, layout.rows, why);
+}
+
+}  // namespace
+
+bool CheckBitmapFile(std::string_view bytes, std::string& why) {
+  BitmapLayout layout;
+  return CheckWhole(bytes, layout, why);
+}
+
 bool DecodePicture(std::string_view bytes, const std::string& name, Bitmap& out, std::string& error) {
   std::string why;
-  if (!CheckBitmapFile(bytes, why)) {
+  BitmapLayout layout;
+  if (!CheckWhole(bytes, layout, why)) {
     error = name + ": " + why;
     return false;
   }
-  if (DecodePlain24(bytes, out)) return true;
+  if (IsPlain24(layout)) {
+    DecodePlain24(bytes, layout, out);
+    return true;
+  }
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
-  QImage image = reader.read();
+  QImage image;
+  if (IsRunLength(layout)) {
+    // A run may jump over pixels and the reader leaves them as its memory had
+    // them: read into an image of the same kind whose every pixel takes the
+    // colour table's first colour, which the reader keeps.
+    image = QImage(static_cast<int>(layout.width), static_cast<int>(layout.rows), QImage::Format_Indexed8);
+    image.fill(0);
+  }
+  if (!reader.read(&image)) image = QImage();
   if (image.isNull()) {
     error = name + ": " + reader.errorString().toStdString();
     return false;
   }
   // RGB32 rows are 0xFFRRGGBB, the way a bitmap keeps its pixels: row by row as they are.
   image = image.convertToFormat(QImage::Format_RGB32);
-  Bitmap loaded(image.width(), image.height());
+  Bitmap loaded = Bitmap::Unfilled(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y)
     std::memcpy(loaded.scanLine(y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
   out = std::move(loaded);
@@ -197,8 +274,9 @@ bool DecodePicture(std::string_view bytes, const std::string& name, Bitmap& out,
 }
 
 bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) {
-  std::string bytes, why;
-  switch (ReadWholeFile(path, kLargestFile, bytes, why)) {
+  FileParts file;
+  std::string why;
+  switch (file.Open(path, kLargestFile, why)) {
     case FileRead::Missing:
       error = path + ": no such file";
       return false;
@@ -207,6 +285,23 @@ bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) {
       return false;
     case FileRead::Read:
       break;
+  }
+  // The headers first: the game's own kind of picture is then read row by row.
+  std::string head(static_cast<std::size_t>(std::min<std::int64_t>(file.size(), kHeadBytes)), '\0');
+  std::size_t got = 0;
+  BitmapLayout layout;
+  if (file.ReadAt(0, head.data(), head.size(), got, why) && got == head.size() &&
+      CheckHeaders(head, static_cast<unsigned long long>(file.size()), layout, why) && IsPlain24(layout)) {
+    if (StreamPlain24(file, layout, out, why)) return true;
+    error = path + ": " + why;
+    return false;
+  }
+  // Any other kind, and a file its headers turn away or that changed meanwhile,
+  // is read whole and judged whole.
+  std::string bytes;
+  if (!file.ReadAll(bytes, why)) {
+    error = path + ": " + why;
+    return false;
   }
   return DecodePicture(bytes, path, out, error);
 }

@@ -12,6 +12,15 @@ Bitmap::Bitmap(int width, int height, Pixel fill, int scale)
   if (pixels_.empty()) width_ = height_ = 0;
 }
 
+Bitmap Bitmap::Unfilled(int width, int height) {
+  Bitmap b;
+  if (width <= 0 || height <= 0) return b;
+  b.width_ = width;
+  b.height_ = height;
+  b.pixels_.resize(static_cast<std::size_t>(width) * height);
+  return b;
+}
+
 bool Bitmap::setScale(int scale) {
   if (scale < 1 || width_ % scale != 0 || height_ % scale != 0) return false;
   scale_ = scale;

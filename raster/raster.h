@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace blivo {
@@ -43,6 +46,11 @@ class Bitmap {
   // nothing changed, unless both sides divide by scale.
   bool setScale(int scale);
 
+  // A bitmap of width x height device pixels whose pixels are left as the
+  // memory had them, for a reader that writes every pixel next: a large
+  // picture is not written twice.
+  static Bitmap Unfilled(int width, int height);
+
   Pixel pixel(int x, int y) const { return pixels_[index(x, y)] & 0xFFFFFF; }
   void setPixel(int x, int y, Pixel p) { pixels_[index(x, y)] = p | kOpaque; }
   void fill(Pixel p);
@@ -52,13 +60,33 @@ class Bitmap {
   std::uint32_t* scanLine(int y) { return &pixels_[index(0, y)]; }
 
  private:
+  // Makes new pixels without writing them; a fill or copy writes them anyway.
+  template <class T>
+  struct LeftAsAllocated : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = LeftAsAllocated<U>;
+    };
+    LeftAsAllocated() = default;
+    template <class U>
+    LeftAsAllocated(const LeftAsAllocated<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
+
   static constexpr std::uint32_t kOpaque = 0xFF000000u;
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t, LeftAsAllocated<std::uint32_t>> pixels_;
 };
 
 // Copies the w x h block at (sx, sy) of src onto (dx, dy) of dst, combining

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/board_picture.h"
@@ -108,6 +109,73 @@ TEST(PictureFiles, PlainBitmapsReadStraightMatchTheToolkitsReading) {
     for (int y = 0; y < toolkit.height(); ++y)
       for (int x = 0; x < toolkit.width(); ++x) differing += picture.pixel(x, y) != (toolkit.pixel(x, y) & 0xFFFFFF);
     EXPECT_EQ(differing, 0) << name;
+  }
+}
+
+// A picture of width x height in 24 bits whose every pixel differs from its
+// neighbours, so a row read from the wrong place shows.
+BmpFile Striped24(std::int32_t width, std::int32_t height) {
+  BmpFile b;
+  b.width = width, b.height = height;
+  const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+  const std::int32_t rows = height < 0 ? -height : height;
+  for (std::int32_t r = 0; r < rows; ++r) {
+    std::string row;
+    for (std::int32_t x = 0; x < width; ++x)
+      row += static_cast<char>(x * 7 + r), row += static_cast<char>(r * 13 + x / 256), row += static_cast<char>(x ^ r);
+    row.resize(rowBytes, '\0');
+    b.pixels += row;
+  }
+  return b;
+}
+
+// A file on disk is read in parts: its headers, then its rows straight into
+// the bitmap, or the whole file for any other kind. Either way it comes out as
+// its bytes decode in memory: the same pixels, or the same cause for turning it away.
+TEST(PictureFiles, AFileReadInPartsIsWhatItsBytesAre) {
+  BmpFile topDown = Striped24(5, -3);
+  BmpFile farRows = Striped24(3, 2);
+  farRows.pixelsAt = 6000;  // beyond the first part read for the headers
+  BmpFile eightBits;
+  eightBits.bits = 8, eightBits.width = 3, eightBits.height = 2, eightBits.palette = {0x102030, 0xA0B0C0};
+  eightBits.pixels = std::string("\x00\x01\x00\x00\x01\x00\x01\x00", 8);
+  const std::string wide = Striped24(7001, 9).Bytes();  // a few rows fill one read
+  const std::string board = ReadAll(GameFile("b1.bmp"));
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"padded rows, bottom up", Striped24(3, 4).Bytes()},
+      {"rows top down", topDown.Bytes()},
+      {"rows far from the headers", farRows.Bytes()},
+      {"rows wider than one read", wide},
+      {"rows wider than one read, the last row cut", wide.substr(0, wide.size() - 100)},
+      {"a board picture", board},
+      {"a board picture cut in its rows", board.substr(0, board.size() / 3)},
+      {"a board picture cut in its headers", board.substr(0, 40)},
+      {"a board picture with bytes after it", board + "more"},
+      {"eight bits with a colour table", eightBits.Bytes()},
+      {"not a picture", std::string(5000, 'x')},
+      {"empty", ""},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir.filePath("p.bmp").toStdString();
+    {
+      QFile file(QString::fromStdString(path));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(file.write(c.bytes.data(), static_cast<qint64>(c.bytes.size())), static_cast<qint64>(c.bytes.size()));
+    }
+    Bitmap fromFile(1, 1, 0x445566), fromBytes(1, 1, 0x445566);
+    std::string fileError, bytesError;
+    const bool read = LoadPicture(path, fromFile, fileError);
+    ASSERT_EQ(read, DecodePicture(c.bytes, path, fromBytes, bytesError)) << c.what << ": " << fileError;
+    EXPECT_EQ(fileError, bytesError) << c.what;
+    ASSERT_EQ(fromFile.width(), fromBytes.width()) << c.what;
+    ASSERT_EQ(fromFile.height(), fromBytes.height()) << c.what;
+    for (int y = 0; y < fromFile.height(); ++y)
+      ASSERT_TRUE(std::equal(fromFile.scanLine(y), fromFile.scanLine(y) + fromFile.width(), fromBytes.scanLine(y)))
+          << c.what << ", row " << y;
   }
 }
 
@@ -217,6 +285,32 @@ TEST(PictureFiles, RunLengthDataMustReachItsEndInsideTheFile) {
   EXPECT_EQ(picture.pixel(3, 0), 0x0000FFu);
   four.pixels.resize(7);
   EXPECT_FALSE(DecodePicture(four.Bytes(), "rle4", picture, error));
+}
+
+// A run may jump over pixels; they take the colour table's first colour
+// rather than whatever the memory held before, every time alike.
+TEST(PictureFiles, PixelsARunJumpsOverTakeTheFirstColour) {
+  BmpFile eight;
+  eight.width = 4, eight.height = 2, eight.bits = 8, eight.compression = 1, eight.coloursUsed = 3;
+  eight.palette = {0x123456, 0xFF0000, 0x00FF00};
+  // One pixel of colour 1, a jump 2 right and 1 up, one pixel of colour 2, the end.
+  eight.pixels = std::string("\x01\x01" "\x00\x02\x02\x01" "\x01\x02" "\x00\x01", 10);
+  BmpFile four = eight;
+  four.bits = 4, four.compression = 2;
+  four.pixels = std::string("\x01\x10" "\x00\x02\x02\x01" "\x01\x20" "\x00\x01", 10);
+  for (const BmpFile& file : {eight, four}) {
+    for (int round = 0; round < 20; ++round) {
+      // Memory the picture may be given, left full of another colour's index.
+      for (int n = 0; n < 8; ++n) std::make_unique<std::vector<char>>(8 + n * 4, '\x02').reset();
+      Bitmap picture;
+      std::string error;
+      ASSERT_TRUE(DecodePicture(file.Bytes(), "rle", picture, error)) << error;
+      EXPECT_EQ(picture.pixel(0, 1), 0xFF0000u) << file.bits;
+      EXPECT_EQ(picture.pixel(3, 0), 0x00FF00u) << file.bits;
+      for (const auto [x, y] : {std::pair{1, 1}, {2, 1}, {3, 1}, {0, 0}, {1, 0}, {2, 0}})
+        ASSERT_EQ(picture.pixel(x, y), 0x123456u) << file.bits << " bits, pixel " << x << "," << y;
+    }
+  }
 }
 
 TEST(PictureFiles, BrokenHeadersAreTurnedAwayWithWhatIsWrong) {
