@@ -198,6 +198,10 @@ void TMainForm::UsePaintedScale(int scale) {
   }
   digitStrip_ = EmbeddedBitmap("digits", scale);
   clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
+  toolBar_->UsePaintedScale(scale);
+  // The dialogs show the ground they were given, this very image.
+  if (!dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog", scale);
+  ApplyLanguage();  // the clock's caption, drawn for the screen
   box_->update();
   timboxPaint();
 }

@@ -44,7 +44,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   // activation's greeting: what the start does not need on the screen.
   void AfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
   const Dialogs& dialogs() const { return options_.dialogs; }
-  // The marbled ground of the dialogs.
+  // The marbled ground of the dialogs, painted again in place when the window
+  // moves to a screen of another scale.
   const QImage& dialogBackground();
   // The one settings store of the run; the high-score dialog keeps its lists there.
   SettingsStore& settingsStore() { return *store_; }

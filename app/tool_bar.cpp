@@ -36,10 +36,7 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
   panel_->setObjectName("ToolPanel");
   panel_->setGeometry(0, 0, window->width(), kToolBarHeight);
   panel_->setAutoFillBackground(true);
-  QPalette ground = panel_->palette();
-  ground.setBrush(QPalette::Window,
-                  QPixmap::fromImage(EmbeddedPicture("toolbar", PaintedScaleFor(window->devicePixelRatioF()))));
-  panel_->setPalette(ground);
+  UsePaintedScale(PaintedScaleFor(window->devicePixelRatioF()));
 
   puzzleGroup_ = new QButtonGroup(window);
   puzzleGroup_->setExclusive(true);
@@ -84,6 +81,12 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
   timbox_ = new TimBox(panel_, clock);
   timbox_->setObjectName("timbox");
   timbox_->setGeometry(kTimboxPlace);
+}
+
+void ToolBar::UsePaintedScale(int scale) {
+  QPalette ground = panel_->palette();
+  ground.setBrush(QPalette::Window, QPixmap::fromImage(EmbeddedPicture("toolbar", scale)));
+  panel_->setPalette(ground);
 }
 
 QToolButton* ToolBar::button(const char* name) const {

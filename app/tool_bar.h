@@ -61,6 +61,9 @@ class ToolBar {
   QLabel* timeLabel() const { return timeLabel_; }
   TimBox* timbox() const { return timbox_; }
 
+  // The panel's ground from the painting at the given scale.
+  void UsePaintedScale(int scale);
+
   // Every button's hint as its tooltip and as what a screen reader says of it.
   void ApplyHints(const MainTexts& texts);
   // The clock's caption, a picture of its text ("Zeit:" or "Time:"), which a

@@ -25,6 +25,8 @@ class SettingsStore;
 class DialogSet {
  public:
   // The high-score dialog keeps its lists in `store`, the main window's own.
+  // Every dialog shows `background` as it is when it paints: the main window
+  // keeps it, and repaints it for a screen of another scale.
   DialogSet(QWidget* mainWindow, const QImage& background, SettingsStore& store,
             std::function<void()> applyMainLanguage);
   ~DialogSet();
@@ -38,7 +40,7 @@ class DialogSet {
   THighscoreDlg& highscore() { return *highscore_; }
 
  private:
-  QImage background_;
+  const QImage& background_;
   std::unique_ptr<TSplash> splash_;
   std::unique_ptr<TInfoDialog> info_;
   std::unique_ptr<TTongueDlg> tongue_;

@@ -273,17 +273,27 @@ TEST_F(ScaledWindow, AScreenOfAnotherScaleGetsItsOwnPainting) {
   Start();
   ShowPuzzle(Wedding);
   const int own = form->paintedScale();
+  const QImage& dialogGround = form->dialogBackground();
+  const QWidget* panel = form->findChild<QWidget*>("ToolPanel");
+  ASSERT_NE(panel, nullptr);
+  const auto groundScale = [&] { return panel->palette().brush(QPalette::Window).texture().devicePixelRatio(); };
+  EXPECT_EQ(dialogGround.devicePixelRatio(), own);
+  EXPECT_EQ(groundScale(), own);
   form->UsePaintedScale(own == 1 ? 2 : 1);
   form->repaint();
   QCoreApplication::processEvents();
   EXPECT_EQ(BoardScreen.bitmap.scale(), own == 1 ? 2 : 1);
   EXPECT_EQ(form->clockBitmap().scale(), own == 1 ? 2 : 1);
+  EXPECT_EQ(dialogGround.devicePixelRatio(), own == 1 ? 2 : 1) << "the dialogs' ground, which they show as it is";
+  EXPECT_EQ(groundScale(), own == 1 ? 2 : 1) << "the tool bar's ground";
   const Bitmap composed = Composed(BoardScreen.bitmap.scale());
   EXPECT_EQ(testing::Difference(composed, BoardScreen.bitmap), Rect{}) << "the target of the variant is back too";
   form->UsePaintedScale(own);
   form->repaint();
   QCoreApplication::processEvents();
   ExpectTheComposition("back on the first screen");
+  EXPECT_EQ(dialogGround.devicePixelRatio(), own);
+  EXPECT_EQ(groundScale(), own);
 }
 
 TEST_F(ScaledWindow, APressMeansTheBoardPixelUnderIt) {
