@@ -197,11 +197,15 @@ void DecodePlain24(std::string_view bytes, const BitmapLayout& layout, Bitmap& o
   out = std::move(decoded);
 }
 
+// How many bytes of rows are read at once: few enough that the reading leaves
+// nothing behind in the memory of the thread that reads.
+constexpr unsigned long long kRowBytesAtOnce = 16384;
+
 // A checked plain 24-bit picture in a file, some rows at a time: its bytes
 // are never held whole.
 bool StreamPlain24(const FileParts& file, const BitmapLayout& layout, Bitmap& out, std::string& why) {
   Bitmap decoded = Decoded(layout);
-  const long long perRead = std::max(1LL, static_cast<long long>(65536 / layout.rowBytes));
+  const long long perRead = std::max(1LL, static_cast<long long>(kRowBytesAtOnce / layout.rowBytes));
   std::vector<char> chunk(static_cast<std::size_t>(perRead * layout.rowBytes));
   for (long long stored = 0; stored < layout.rows; stored += perRead) {
     const long long count = std::min(perRead, layout.rows - stored);

@@ -139,7 +139,8 @@ TEST(PictureFiles, AFileReadInPartsIsWhatItsBytesAre) {
   BmpFile eightBits;
   eightBits.bits = 8, eightBits.width = 3, eightBits.height = 2, eightBits.palette = {0x102030, 0xA0B0C0};
   eightBits.pixels = std::string("\x00\x01\x00\x00\x01\x00\x01\x00", 8);
-  const std::string wide = Striped24(7001, 9).Bytes();  // a few rows fill one read
+  const std::string wide = Striped24(2001, 9).Bytes();     // a few rows to a read, the last read short
+  const std::string wider = Striped24(7001, 3).Bytes();    // a row longer than a read
   const std::string board = ReadAll(GameFile("b1.bmp"));
   const struct {
     const char* what;
@@ -148,8 +149,9 @@ TEST(PictureFiles, AFileReadInPartsIsWhatItsBytesAre) {
       {"padded rows, bottom up", Striped24(3, 4).Bytes()},
       {"rows top down", topDown.Bytes()},
       {"rows far from the headers", farRows.Bytes()},
-      {"rows wider than one read", wide},
-      {"rows wider than one read, the last row cut", wide.substr(0, wide.size() - 100)},
+      {"several rows to a read", wide},
+      {"several rows to a read, the last row cut", wide.substr(0, wide.size() - 100)},
+      {"a row longer than a read", wider},
       {"a board picture", board},
       {"a board picture cut in its rows", board.substr(0, board.size() / 3)},
       {"a board picture cut in its headers", board.substr(0, 40)},
