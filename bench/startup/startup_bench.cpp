@@ -5,7 +5,9 @@
 // the display in DISPLAY; the game runs with music off and a settings file
 // that asks no question, and ends at its first painted board
 // (BLIVO_EXIT_AFTER_FIRST_PAINT). Prints the median and range of the ratio of
-// the times in each pair and the median peak memory of each program.
+// the times in each pair, and the medians of each program's peak memory and of
+// the processor time it used: a start that takes about as long as its
+// processor time gains nothing from work moved to another thread.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@ namespace {
 struct Run {
   double milliseconds = 0;
   long peakKilobytes = 0;
+  double cpuMilliseconds = 0;  // user and system, every thread
   bool ok = false;
 };
 
@@ -43,6 +46,8 @@ Run Start(const std::string& program, const std::string& config) {
   if (child < 0 || wait4(child, &status, 0, &usage) != child) return run;
   run.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
   run.peakKilobytes = usage.ru_maxrss;
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
@@ -68,7 +73,7 @@ int main(int argc, char* argv[]) {
 
   // The first runs fill the caches; they are not counted.
   for (int i = 0; i < 3; ++i) Start(game, config), Start(bare, config);
-  std::vector<double> ratios, gameTimes, bareTimes, gamePeaks, barePeaks;
+  std::vector<double> ratios, gameTimes, bareTimes, gamePeaks, barePeaks, gameCpu, bareCpu;
   for (int i = 0; i < pairs; ++i) {
     Run g, b;
     if (i % 2 == 0) {
@@ -88,6 +93,8 @@ int main(int argc, char* argv[]) {
     ratios.push_back(g.milliseconds / b.milliseconds);
     gameTimes.push_back(g.milliseconds);
     bareTimes.push_back(b.milliseconds);
+    gameCpu.push_back(g.cpuMilliseconds);
+    bareCpu.push_back(b.cpuMilliseconds);
     gamePeaks.push_back(g.peakKilobytes / 1024.0);
     barePeaks.push_back(b.peakKilobytes / 1024.0);
   }
@@ -96,6 +103,7 @@ int main(int argc, char* argv[]) {
               Median(gameTimes), Median(bareTimes), pairs);
   std::printf("ratio game / bare window: median %.2f, range %.2f to %.2f\n", Median(ratios),
               *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+  std::printf("processor time: game %.1f ms, bare window %.1f ms (medians)\n", Median(gameCpu), Median(bareCpu));
   std::printf("peak memory: game %.1f MiB, bare window %.1f MiB (medians), ratio %.2f\n", Median(gamePeaks),
               Median(barePeaks), Median(gamePeaks) / Median(barePeaks));
   return 0;
