@@ -15,6 +15,7 @@
 #include "app/common_settings.h"
 #include "platform/chiffre.h"
 #include "platform/score_list.h"
+#include "platform/whole_file.h"
 
 namespace blivo {
 namespace {
@@ -526,6 +527,22 @@ TEST_F(SettingsFile, AFileTooLargeForSettingsIsLeftAlone) {
   EXPECT_FALSE(store.flush());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("more than the"), std::string::npos);
   EXPECT_EQ(Bytes(), huge);
+}
+
+// A file may hold more than its length said when it was opened, as one
+// that grows while it is read does: it is read to its end, up to the most
+// such a file may have. The kernel's own files say a length of 0.
+TEST(FileReading, AFileLongerThanItsLengthSaidIsReadToItsEndOrTurnedAway) {
+  struct stat st {};
+  ASSERT_EQ(::stat("/proc/self/smaps", &st), 0);
+  ASSERT_EQ(st.st_size, 0);
+  std::string bytes, error;
+  ASSERT_EQ(ReadWholeFile("/proc/self/smaps", 64 << 20, bytes, error), FileRead::Read) << error;
+  EXPECT_GT(bytes.size(), 1000u) << "more than one read's first byte";
+  EXPECT_EQ(bytes.back(), '\n') << "read to its end";
+  EXPECT_EQ(ReadWholeFile("/proc/self/smaps", 1000, bytes, error), FileRead::Failed);
+  EXPECT_NE(error.find("more than the 1000 such a file may have"), std::string::npos) << error;
+  EXPECT_TRUE(bytes.empty());
 }
 
 TEST(SettingsText, NamesThatCannotStandInTheFileAreRefused) {
