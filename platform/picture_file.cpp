@@ -202,8 +202,8 @@ void DecodePlain24(std::string_view bytes, const BitmapLayout& layout, Bitmap& o
 constexpr unsigned long long kRowBytesAtOnce = 16384;
 
 // A checked plain 24-bit picture in a file, some rows at a time: its bytes
-// are never held whole.
-bool StreamPlain24(const FileParts& file, const BitmapLayout& layout, Bitmap& out, std::string& why) {
+// are never held whole. False if the file no longer holds every row.
+bool StreamPlain24(const FileParts& file, const BitmapLayout& layout, Bitmap& out) {
   Bitmap decoded = Decoded(layout);
   const long long perRead = std::max(1LL, static_cast<long long>(kRowBytesAtOnce / layout.rowBytes));
   std::vector<char> chunk(static_cast<std::size_t>(perRead * layout.rowBytes));
@@ -211,13 +211,11 @@ bool StreamPlain24(const FileParts& file, const BitmapLayout& layout, Bitmap& ou
     const long long count = std::min(perRead, layout.rows - stored);
     const std::size_t want = static_cast<std::size_t>(count * layout.rowBytes);
     std::size_t got = 0;
+    std::string ignored;  // reading it whole says why
     if (!file.ReadAt(static_cast<std::int64_t>(layout.pixelsAt + stored * layout.rowBytes), chunk.data(), want, got,
-                     why))
+                     ignored) ||
+        got < want)
       return false;
-    if (got < want) {
-      why = "it was cut short while it was read";
-      return false;
-    }
     for (long long k = 0; k < count; ++k)
       ConvertRow24(chunk.data() + layout.rowBytes * k, decoded.scanLine(PictureRow(layout, stored + k)), layout.width);
   }
@@ -296,12 +294,14 @@ bool LoadPicture(const std::string& path, Bitmap& out, std::string& error) {
   BitmapLayout layout;
   if (file.ReadAt(0, head.data(), head.size(), got, why) && got == head.size() &&
       CheckHeaders(head, static_cast<unsigned long long>(file.size()), layout, why) && IsPlain24(layout)) {
-    if (StreamPlain24(file, layout, out, why)) return true;
-    error = path + ": " + why;
-    return false;
+    Bitmap streamed;
+    if (StreamPlain24(file, layout, streamed) && file.Unchanged()) {
+      out = std::move(streamed);
+      return true;
+    }
   }
-  // Any other kind, and a file its headers turn away or that changed meanwhile,
-  // is read whole and judged whole.
+  // Any other kind, a file its headers turn away, and one that changed while
+  // it was read, is read whole and judged whole.
   std::string bytes;
   if (!file.ReadAll(bytes, why)) {
     error = path + ": " + why;

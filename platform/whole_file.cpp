@@ -40,6 +40,8 @@ FileRead FileParts::Open(const std::string& path, std::int64_t largest, std::str
     error = TooLong(st.st_size, largest);
   } else {
     size_ = st.st_size;
+    modified_ = st.st_mtim;
+    changed_ = st.st_ctim;
     return FileRead::Read;
   }
   ::close(fd_);
@@ -83,6 +85,12 @@ bool FileParts::ReadAll(std::string& bytes, std::string& error) const {
   }
   bytes.clear();
   return false;
+}
+
+bool FileParts::Unchanged() const {
+  struct stat st {};
+  const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+  return ::fstat(fd_, &st) == 0 && st.st_size == size_ && same(st.st_mtim, modified_) && same(st.st_ctim, changed_);
 }
 
 FileRead ReadWholeFile(const std::string& path, std::int64_t largest, std::string& bytes, std::string& error) {

@@ -3,6 +3,8 @@
 // says such a file may have.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,11 +35,15 @@ class FileParts {
   // Reads the file from its start to its end, which may have moved since it
   // was opened, up to `largest` bytes.
   bool ReadAll(std::string& bytes, std::string& error) const;
+  // Whether the file still has the length and times it had when it was opened:
+  // nothing has written to it since, so parts read from it belong together.
+  bool Unchanged() const;
 
  private:
   int fd_ = -1;
   std::int64_t size_ = 0;
   std::int64_t largest_ = 0;
+  struct timespec modified_ {}, changed_ {};
 };
 
 }  // namespace blivo

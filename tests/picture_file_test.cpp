@@ -293,24 +293,26 @@ TEST(PictureFiles, RunLengthDataMustReachItsEndInsideTheFile) {
 // rather than whatever the memory held before, every time alike.
 TEST(PictureFiles, PixelsARunJumpsOverTakeTheFirstColour) {
   BmpFile eight;
-  eight.width = 4, eight.height = 2, eight.bits = 8, eight.compression = 1, eight.coloursUsed = 3;
+  eight.width = 40, eight.height = 2, eight.bits = 8, eight.compression = 1, eight.coloursUsed = 3;
   eight.palette = {0x123456, 0xFF0000, 0x00FF00};
-  // One pixel of colour 1, a jump 2 right and 1 up, one pixel of colour 2, the end.
-  eight.pixels = std::string("\x01\x01" "\x00\x02\x02\x01" "\x01\x02" "\x00\x01", 10);
+  // One pixel of colour 1, a jump 38 right and 1 up, one pixel of colour 2, the end.
+  eight.pixels = std::string("\x01\x01" "\x00\x02\x26\x01" "\x01\x02" "\x00\x01", 10);
   BmpFile four = eight;
   four.bits = 4, four.compression = 2;
-  four.pixels = std::string("\x01\x10" "\x00\x02\x02\x01" "\x01\x20" "\x00\x01", 10);
+  four.pixels = std::string("\x01\x10" "\x00\x02\x26\x01" "\x01\x20" "\x00\x01", 10);
   for (const BmpFile& file : {eight, four}) {
     for (int round = 0; round < 20; ++round) {
       // Memory the picture may be given, left full of another colour's index.
-      for (int n = 0; n < 8; ++n) std::make_unique<std::vector<char>>(8 + n * 4, '\x02').reset();
+      for (int n = 0; n < 8; ++n) std::make_unique<std::vector<char>>(64 + n * 16, '\x02').reset();
       Bitmap picture;
       std::string error;
       ASSERT_TRUE(DecodePicture(file.Bytes(), "rle", picture, error)) << error;
       EXPECT_EQ(picture.pixel(0, 1), 0xFF0000u) << file.bits;
-      EXPECT_EQ(picture.pixel(3, 0), 0x00FF00u) << file.bits;
-      for (const auto [x, y] : {std::pair{1, 1}, {2, 1}, {3, 1}, {0, 0}, {1, 0}, {2, 0}})
-        ASSERT_EQ(picture.pixel(x, y), 0x123456u) << file.bits << " bits, pixel " << x << "," << y;
+      EXPECT_EQ(picture.pixel(39, 0), 0x00FF00u) << file.bits;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 40; ++x)
+          if (!(x == 0 && y == 1) && !(x == 39 && y == 0))
+            ASSERT_EQ(picture.pixel(x, y), 0x123456u) << file.bits << " bits, pixel " << x << "," << y;
     }
   }
 }

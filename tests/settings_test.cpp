@@ -543,6 +543,33 @@ TEST(FileReading, AFileLongerThanItsLengthSaidIsReadToItsEndOrTurnedAway) {
   EXPECT_EQ(ReadWholeFile("/proc/self/smaps", 1000, bytes, error), FileRead::Failed);
   EXPECT_NE(error.find("more than the 1000 such a file may have"), std::string::npos) << error;
   EXPECT_TRUE(bytes.empty());
+
+  // The most such a file may have is still taken, a byte more is not.
+  std::string line;
+  ASSERT_EQ(ReadWholeFile("/proc/self/cmdline", 1 << 20, line, error), FileRead::Read) << error;
+  const auto size = static_cast<std::int64_t>(line.size());
+  EXPECT_EQ(ReadWholeFile("/proc/self/cmdline", size, bytes, error), FileRead::Read) << error;
+  EXPECT_EQ(bytes, line);
+  EXPECT_EQ(ReadWholeFile("/proc/self/cmdline", size - 1, bytes, error), FileRead::Failed);
+}
+
+// Parts read from a file belong together only while nothing writes to it.
+TEST(FileReading, AFileWrittenToSinceItWasOpenedIsNoLongerTheSame) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("f").toStdString();
+  const auto put = [&](const char* text) {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+  };
+  put("one");
+  FileParts file;
+  std::string error;
+  ASSERT_EQ(file.Open(path, 100, error), FileRead::Read) << error;
+  EXPECT_TRUE(file.Unchanged());
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  put("two");  // the same length, new bytes
+  EXPECT_FALSE(file.Unchanged());
 }
 
 TEST(SettingsText, NamesThatCannotStandInTheFileAreRefused) {
