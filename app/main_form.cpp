@@ -96,8 +96,6 @@ void TMainForm::FormCreate() {
   button("soundbtn")->setChecked(soundOn_);
   button("MidiBtn")->setChecked(musicOn_);
 
-  // The board is made while its picture may still be on its way.
-  FitBoardToScale(paintedScale_);
   std::string error;
   if (!LoadBackground(PuzzleMode, error)) {
     ReportProblem(error);
@@ -199,8 +197,11 @@ void TMainForm::UsePaintedScale(int scale) {
   digitStrip_ = EmbeddedBitmap("digits", scale);
   clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
   toolBar_->UsePaintedScale(scale);
-  // The dialogs show the ground they were given, this very image.
+  // The dialogs show the ground they were given, this very image; one that is
+  // open shows it anew.
   if (!dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog", scale);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->update();
   ApplyLanguage();  // the clock's caption, drawn for the screen
   box_->update();
   timboxPaint();

@@ -29,6 +29,7 @@ class DialogSet {
   // keeps it, and repaints it for a screen of another scale.
   DialogSet(QWidget* mainWindow, const QImage& background, SettingsStore& store,
             std::function<void()> applyMainLanguage);
+  DialogSet(QWidget*, QImage&&, SettingsStore&, std::function<void()>) = delete;  // it would not outlive them
   ~DialogSet();
 
   // The calls, with errorBox left as it is in `base`.

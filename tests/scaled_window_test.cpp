@@ -21,6 +21,8 @@
 #include "app/clock_display.h"
 #include "app/tool_bar.h"
 #include "app/main_form.h"
+#include "dialogs/dialog_set.h"
+#include "dialogs/highscore_dialog.h"
 #include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
 #include "puzzle_fixture.h"
@@ -274,11 +276,15 @@ TEST_F(ScaledWindow, AScreenOfAnotherScaleGetsItsOwnPainting) {
   ShowPuzzle(Wedding);
   const int own = form->paintedScale();
   const QImage& dialogGround = form->dialogBackground();
+  DialogSet dialogs(form.get(), dialogGround, form->settingsStore(), [] {});
+  const auto dialogShown = [&] { return dialogs.highscore().grab().toImage(); };
+  const QImage dialogBefore = dialogShown();
   const QWidget* panel = form->findChild<QWidget*>("ToolPanel");
   ASSERT_NE(panel, nullptr);
   const auto groundScale = [&] { return panel->palette().brush(QPalette::Window).texture().devicePixelRatio(); };
   EXPECT_EQ(dialogGround.devicePixelRatio(), own);
   EXPECT_EQ(groundScale(), own);
+  EXPECT_EQ(dialogShown(), dialogBefore);
   form->UsePaintedScale(own == 1 ? 2 : 1);
   form->repaint();
   QCoreApplication::processEvents();
@@ -286,6 +292,7 @@ TEST_F(ScaledWindow, AScreenOfAnotherScaleGetsItsOwnPainting) {
   EXPECT_EQ(form->clockBitmap().scale(), own == 1 ? 2 : 1);
   EXPECT_EQ(dialogGround.devicePixelRatio(), own == 1 ? 2 : 1) << "the dialogs' ground, which they show as it is";
   EXPECT_EQ(groundScale(), own == 1 ? 2 : 1) << "the tool bar's ground";
+  EXPECT_NE(dialogShown(), dialogBefore) << "a dialog shows the other painting of its ground";
   const Bitmap composed = Composed(BoardScreen.bitmap.scale());
   EXPECT_EQ(testing::Difference(composed, BoardScreen.bitmap), Rect{}) << "the target of the variant is back too";
   form->UsePaintedScale(own);
