@@ -34,6 +34,7 @@ test=(
   xvfb xauth openbox weston qt6-wayland x11-xserver-utils x11-utils xdotool
   clang libclang-rt-14-dev
   desktop-file-utils appstream file man-db
+  libchm-bin fp-utils p7zip-full
   dpkg-dev fakeroot lintian
 )
 fuzz=(clang libclang-rt-14-dev)

@@ -47,6 +47,7 @@ class ChmBytes {
     qsizetype name = -1;     // where the name starts
     qsizetype section = -1;  // where its section number lies
     std::uint64_t start = 0, length = 0;
+    qsizetype startAt = -1;   // where its start lies
     qsizetype lengthAt = -1;  // where its length lies
   };
   // A directory entry by its exact name (the names of our files are short,
@@ -59,6 +60,7 @@ class ChmBytes {
       qsizetype p = at + name.size();
       e.section = p;
       Number(p);
+      e.startAt = p;
       e.start = Number(p);
       e.lengthAt = p;
       e.length = Number(p);
@@ -67,6 +69,17 @@ class ChmBytes {
     ADD_FAILURE() << "no entry " << name.toStdString();
     return e;
   }
+  // A number of the directory rewritten in the bytes it has; false if it needs more.
+  bool PutNumber(qsizetype at, std::uint64_t v) {
+    int width = 1;
+    while (static_cast<unsigned char>(b[at + width - 1]) >= 0x80) ++width;
+    if (width < 10 && v >> (7 * width) != 0) return false;
+    for (int i = width - 1; i >= 0; --i, v >>= 7) b[at + i] = static_cast<char>((v & 0x7f) | (i < width - 1 ? 0x80 : 0));
+    return true;
+  }
+  // How many bytes the compressed section holds when decompressed.
+  std::uint64_t CompressedSectionLength() const { return Get(Stored(kResetTable) + 0x10, 8); }
+
   // Where an object of the uncompressed section lies in the file.
   qsizetype Stored(const QByteArray& name) const { return DataOffset() + static_cast<qsizetype>(Find(name).start); }
 

@@ -8,11 +8,14 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <array>
 #include <map>
 #include <set>
 
+#include "chm_fixture.h"
 #include "help/pictures/help_moves.h"
 #include "help/reader/chm_file.h"
 #include "help/reader/help_contents.h"
@@ -113,19 +116,27 @@ class HelpFilePages : public ::testing::Test {
   void Collect(const std::vector<ContentsEntry>& entries) {
     for (const ContentsEntry& e : entries) {
       const QString local = e.local.left(e.local.indexOf('#') < 0 ? e.local.size() : e.local.indexOf('#'));
-      if (!local.isEmpty()) reached.insert(ChmPath(local));
+      if (!local.isEmpty() && reached.insert(ChmPath(local)).second) inOrder << ChmPath(local);
       Collect(e.children);
     }
   }
-  QString Page(const QString& path) const { return QString::fromUtf8(file.read(path).value_or(QByteArray())); }
+  // A page's text with its character references read, as the viewer shows it.
+  QString Page(const QString& path) const {
+    QString html = DecodedHelpText(file.read(path).value_or(QByteArray()));
+    static const QRegularExpression reference("&#(\\d+);");
+    for (QRegularExpressionMatch m; (m = reference.match(html)).hasMatch();)
+      html.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(std::array{m.captured(1).toUInt()}.data(), 1));
+    return html;
+  }
   std::vector<HelpPage> Pages() const {
     std::vector<HelpPage> pages;
-    for (const QString& path : reached) pages.push_back(ReadHelpPage(path, file.read(path).value_or(QByteArray())));
+    for (const QString& path : inOrder) pages.push_back(ReadHelpPage(path, file.read(path).value_or(QByteArray())));
     return pages;
   }
 
   ChmFile file;
   std::set<QString> reached;  // every page the contents lead to
+  QStringList inOrder;        // the same, in the order the contents name them
 };
 
 TEST_F(HelpFilePages, EveryPageOfBothLanguagesIsInTheContentsAndTheStartTopicsStay) {
@@ -221,6 +232,87 @@ TEST_F(HelpFilePages, TheIndexListsEveryPagesKeywordsInItsLanguage) {
   }
 }
 
+TEST_F(HelpFilePages, TheFilesKeywordIndexIsThePagesOwnAndLeadsToPagesOfTheFile) {
+  ASSERT_EQ(file.indexFile(), "/tnix.hhk") << "the system record names the index";
+  const auto hhk = file.read(file.indexFile());
+  ASSERT_TRUE(hhk);
+  const std::vector<IndexKeyword> index = ParseKeywordIndex(*hhk);
+  std::set<QString> keywords;
+  for (const IndexKeyword& k : index) {
+    EXPECT_TRUE(keywords.insert(k.keyword).second) << "twice: " << k.keyword.toStdString();
+    for (const IndexTopic& t : k.topics) {
+      EXPECT_TRUE(file.exists(ChmPath(t.local))) << k.keyword.toStdString() << " leads to " << t.local.toStdString();
+      EXPECT_FALSE(t.name.isEmpty()) << k.keyword.toStdString() << " names no page";
+    }
+  }
+  const auto flat = [](const std::vector<HelpKeyword>& ks) {
+    QStringList out;
+    for (const HelpKeyword& k : ks) out << k.keyword + " | " + k.path + " | " + k.topic;
+    return out;
+  };
+  for (const char* folder : {"/de/", "/en/"})
+    EXPECT_EQ(flat(KeywordsUnder(index, folder)), flat(HelpIndex(Pages(), folder))) << folder;
+  // Umlauts as readers of help files decode them, in the Western Windows code page.
+  EXPECT_TRUE(hhk->contains("value=\"Gr\xf6\xdf" "e\"")) << "Größe";
+  const auto search = file.read("/$FIftiMain");
+  ASSERT_TRUE(search) << "the file has its full-text search index";
+  EXPECT_GT(search->size(), 4096);
+}
+
+TEST_F(HelpFilePages, TheViewersIndexIsTheKeywordsOfThePagesEachToldApart) {
+  HelpViewer viewer;
+  viewer.report = [](const QString&) {};
+  for (const int context : {1, 2}) {
+    ASSERT_TRUE(viewer.ShowContext(kHelpFile, context));
+    const std::vector<HelpKeyword> keywords = HelpIndex(Pages(), context == 1 ? "/de/" : "/en/");
+    // A keyword of several pages names the page beside it.
+    QStringList expected;
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+      const auto same = [&](std::size_t j) {
+        return j < keywords.size() && keywords[i].keyword.compare(keywords[j].keyword, Qt::CaseInsensitive) == 0;
+      };
+      const bool shared = (i > 0 && same(i - 1)) || same(i + 1);
+      expected << (shared ? keywords[i].keyword + " (" + keywords[i].topic + ")" : keywords[i].keyword) + " -> " +
+                      keywords[i].path;
+    }
+    QStringList shown;
+    QListWidget* index = viewer.keywordIndex();
+    for (int i = 0; i < index->count(); ++i)
+      shown << index->item(i)->text() + " -> " + index->item(i)->data(Qt::UserRole).toUrl().path();
+    EXPECT_EQ(shown, expected) << "context " << context;
+  }
+}
+
+TEST(HelpKeywordIndex, AnIndexFileReadsBackAsItsPagesDefineItAndOthersAreReadWithLimits) {
+  const std::vector<HelpPage> pages = {
+      ReadHelpPage("/en/a.html", "<title>Help - Ring &amp; ball</title><meta name=\"keywords\" content=\"ring, \"\">"),
+      ReadHelpPage("/en/b.html", "<title>Help - Gr\xc3\xb6\xc3\x9f" "e</title><meta name=\"keywords\" content=\"ring, size\">"),
+      ReadHelpPage("/de/b.html", "<title>Hilfe - Gr\xc3\xb6\xc3\x9f" "e</title><meta name=\"keywords\" content=\"Gr\xc3\xb6\xc3\x9f" "e\">")};
+  const QByteArray hhk = KeywordIndexFile(pages);
+  const std::vector<IndexKeyword> index = ParseKeywordIndex(hhk);
+  ASSERT_EQ(index.size(), 3u);
+  EXPECT_EQ(index[0].keyword, QString::fromUtf8("Größe")) << "in alphabetical order, case aside";
+  EXPECT_EQ(index[1].keyword, "ring");
+  ASSERT_EQ(index[1].topics.size(), 2u) << "one entry, each page once";
+  EXPECT_EQ(index[1].topics[0].name, "Ring & ball");
+  EXPECT_EQ(index[1].topics[0].local, "en/a.html");
+  EXPECT_EQ(index[1].topics[1].name, QString::fromUtf8("Größe"));
+  EXPECT_EQ(index[2].keyword, "size");
+  EXPECT_TRUE(hhk.contains("Gr\xf6\xdf" "e")) << "in the code page";
+  EXPECT_FALSE(hhk.contains("\xc3")) << "not in UTF-8";
+
+  // A keyword with a Local of its own and no page name; one without pages is no entry.
+  const auto other = ParseKeywordIndex(
+      R"(<ul><li><object type="text/sitemap"><param name="Name" value="a"><param name="Local" value="x.html"></object>)"
+      R"(<ul><li><OBJECT type="text/sitemap"><param name="Name" value="b"></OBJECT></ul>)");
+  ASSERT_EQ(other.size(), 1u);
+  EXPECT_EQ(other[0].topics.size(), 1u);
+  EXPECT_TRUE(other[0].topics[0].name.isEmpty());
+  QByteArray many = R"(<object type="text/sitemap"><param name="Name" value="k">)";
+  for (int i = 0; i < 3 * kMostTopicsOfAKeyword; ++i) many += R"(<param name="Local" value="p.html">)";
+  EXPECT_EQ(ParseKeywordIndex(many + "</object>")[0].topics.size(), static_cast<std::size_t>(kMostTopicsOfAKeyword));
+}
+
 TEST(HelpPageReading, TitleKeywordsAndWordsComeFromThePage) {
   const HelpPage page = ReadHelpPage(
       "/de/a.html",
@@ -299,6 +391,20 @@ TEST_F(HelpViewerSearch, EachIndexEntryCanBeToldApartAndAKeywordOfSeveralPagesNa
     EXPECT_EQ(found[0]->data(Qt::UserRole).toUrl().path(), c.page) << c.text;
   }
   EXPECT_TRUE(index->findItems("variant", Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(HelpViewerSearch, TheIndexIsTheFilesOwnAndTheSearchGoesOnWithoutIt) {
+  testing::ChmBytes c(testing::ReadBytes(kHelpFile));
+  const qsizetype name = c.Find("/tnix.hhk").name;
+  ASSERT_GE(name, 0);
+  c.b.replace(name, 9, "/tnix.hhx");
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tnix.chm");
+  testing::WriteBytes(path, c.b);
+  ASSERT_TRUE(viewer.ShowContext(path, 2));
+  EXPECT_EQ(viewer.keywordIndex()->count(), 0) << "a file without its keyword index offers none";
+  viewer.searchField()->setText("Gripple");
+  EXPECT_GT(viewer.searchResults()->count(), 0);
 }
 
 // Run at the screen's own scale and again at 1.5 and 2 (QT_SCALE_FACTOR).

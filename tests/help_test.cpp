@@ -185,9 +185,10 @@ TEST(HelpFileChecks, AFileWithoutItsContextMapOpensWithoutTopics) {
 TEST(HelpFileChecks, AnObjectReachingBeyondItsSectionIsNotRead) {
   ChmBytes c(testing::ReadBytes(kHelpFile));
   const auto strings = c.Find("/#STRINGS");
-  ASSERT_LT(strings.length, 0x80u);
-  c.b[strings.lengthAt] = 0x7f;  // still one byte, now past the end of the section for a start this late
-  c.b[strings.lengthAt - 1] = static_cast<char>(0x7f);
+  ASSERT_EQ(c.b[strings.section], 1) << "in the compressed section";
+  ASSERT_GT(strings.length, 1u);
+  // It starts at the section's last byte now, its length as it was.
+  ASSERT_TRUE(c.PutNumber(strings.startAt, c.CompressedSectionLength() - 1));
   ChmFile chm;
   ASSERT_TRUE(chm.openBytes(c.b)) << chm.failure().toStdString();
   EXPECT_FALSE(chm.read("/#STRINGS"));

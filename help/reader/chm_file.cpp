@@ -99,6 +99,7 @@ void ChmFile::close() {
   backing_.reset();
   layout_ = {};
   contentsFile_.clear();
+  indexFile_.clear();
   defaultTopic_.clear();
   title_.clear();
 }
@@ -143,6 +144,7 @@ void ChmFile::ReadSystemRecord() {
     if (length > system->size() - at) break;
     const QString text = TextAt(*system, at, at + length);
     if (code == 0) contentsFile_ = ChmPath(text);
+    if (code == 1) indexFile_ = ChmPath(text);
     if (code == 2) defaultTopic_ = ChmPath(text);
     if (code == 3) title_ = text;
     at += length;

@@ -1,5 +1,5 @@
 // Reading a compiled HTML help file: its pages by path, its context map and
-// what its system record names (contents file, default topic, title). The
+// what its system record names (contents and index file, default topic, title). The
 // file is read whole and checked (help/reader/chm_layout.h) before the help library
 // sees a byte of it, and the library reads that checked copy, never the
 // file on disk again.
@@ -45,6 +45,7 @@ class ChmFile {
 
   // From the system record; empty when the file names none.
   const QString& contentsFile() const { return contentsFile_; }  // "/tnix.hhc"
+  const QString& indexFile() const { return indexFile_; }        // "/tnix.hhk"
   const QString& defaultTopic() const { return defaultTopic_; }  // "/en/index.html"
   const QString& title() const { return title_; }
 
@@ -57,7 +58,7 @@ class ChmFile {
   std::unique_ptr<Backing> backing_;
   ChmLayout layout_;
   QString failure_;
-  QString contentsFile_, defaultTopic_, title_;
+  QString contentsFile_, indexFile_, defaultTopic_, title_;
 };
 
 // A path inside the file from a name the file gives (the context map, the

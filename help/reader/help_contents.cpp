@@ -1,14 +1,39 @@
 #include "help/reader/help_contents.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace blivo {
 
+namespace {
+
+// The Western Windows code page where it differs from Latin-1; 0 where it has no character.
+constexpr char16_t kWindows1252[32] = {
+    0x20ac, 0,      0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017d, 0,      0,      0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0,      0x017e, 0x0178};
+
+}  // namespace
+
 QString DecodedHelpText(const QByteArray& bytes) {
   QStringDecoder utf8(QStringConverter::Utf8);
   QString text = utf8(bytes);
-  if (utf8.hasError()) text = QString::fromLatin1(bytes);
+  if (!utf8.hasError()) return text;
+  text = QString::fromLatin1(bytes);
+  for (QChar& c : text)
+    if (c.unicode() >= 0x80 && c.unicode() < 0xa0 && kWindows1252[c.unicode() - 0x80]) c = QChar(kWindows1252[c.unicode() - 0x80]);
   return text;
+}
+
+QByteArray EncodedHelpText(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const uint c : text.toUcs4()) {
+    // Latin-1 and the Windows page agree on all but 0x80 to 0x9f.
+    if (c < 0x80 || (c >= 0xa0 && c <= 0xff)) bytes += static_cast<char>(c);
+    else bytes += "&#" + QByteArray::number(static_cast<uint>(c)) + ';';
+  }
+  return bytes;
 }
 
 namespace {
@@ -168,6 +193,37 @@ std::vector<ContentsEntry> ParseContents(const QByteArray& hhc) {
     }
   }
   return root;
+}
+
+std::vector<IndexKeyword> ParseKeywordIndex(const QByteArray& hhk) {
+  const QString text = DecodedHelpText(hhk);
+  std::vector<IndexKeyword> index;
+  bool inEntry = false;
+  IndexKeyword entry;
+  QString topicName;  // a Name after the keyword's own names the topic of the Local that follows
+  Scanner scanner(text);
+  for (Tag tag; scanner.Next(tag);) {
+    if (tag.name == "object") {
+      inEntry = tag.attribute("type").compare("text/sitemap", Qt::CaseInsensitive) == 0;
+      entry = {};
+      topicName.clear();
+    } else if (tag.name == "param" && inEntry) {
+      const QString key = tag.attribute("name").toLower();
+      const QString value = tag.attribute("value");
+      if (key == "name") {
+        if (entry.keyword.isEmpty()) entry.keyword = value.left(200);
+        else topicName = value.left(200);
+      } else if (key == "local" && static_cast<int>(entry.topics.size()) < kMostTopicsOfAKeyword) {
+        entry.topics.push_back({topicName, value.left(1000)});
+        topicName.clear();
+      }
+    } else if (tag.name == "/object" && inEntry) {
+      inEntry = false;
+      if (!entry.keyword.isEmpty() && !entry.topics.empty() && static_cast<int>(index.size()) < kMostContentsEntries)
+        index.push_back(std::move(entry));
+    }
+  }
+  return index;
 }
 
 }  // namespace blivo

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "help/reader/chm_file.h"
 #include "help/reader/help_contents.h"
 
 namespace blivo {
@@ -87,19 +88,82 @@ std::vector<int> FindHelpPages(const std::vector<HelpPage>& pages, const QString
   return found;
 }
 
-std::vector<HelpKeyword> HelpIndex(const std::vector<HelpPage>& pages, const QString& folder) {
-  std::vector<HelpKeyword> index;
-  for (const HelpPage& page : pages) {
-    if (!page.path.startsWith(folder)) continue;
-    for (const QString& k : page.keywords)
-      if (std::none_of(index.begin(), index.end(), [&](const HelpKeyword& h) { return h.keyword == k && h.path == page.path; }))
-        index.push_back({k, page.path});
-  }
+namespace {
+
+void SortAsAReaderLooksUp(std::vector<HelpKeyword>& index) {
   QCollator order;
   order.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(index.begin(), index.end(),
                    [&](const HelpKeyword& a, const HelpKeyword& b) { return order.compare(a.keyword, b.keyword) < 0; });
+}
+
+void AddOnce(std::vector<HelpKeyword>& index, HelpKeyword keyword) {
+  if (std::none_of(index.begin(), index.end(),
+                   [&](const HelpKeyword& h) { return h.keyword == keyword.keyword && h.path == keyword.path; }))
+    index.push_back(std::move(keyword));
+}
+
+QString Escaped(QString text) {
+  return text.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;").replace('"', "&quot;");
+}
+
+}  // namespace
+
+std::vector<HelpKeyword> HelpIndex(const std::vector<HelpPage>& pages, const QString& folder) {
+  std::vector<HelpKeyword> index;
+  for (const HelpPage& page : pages) {
+    if (!page.path.startsWith(folder)) continue;
+    for (const QString& k : page.keywords) AddOnce(index, {k, page.path, PageName(page.title)});
+  }
+  SortAsAReaderLooksUp(index);
   return index;
+}
+
+QString PageName(const QString& title) {
+  const qsizetype dash = title.lastIndexOf(" - ");
+  return dash < 0 ? title : title.mid(dash + 3);
+}
+
+QByteArray KeywordIndexFile(const std::vector<HelpPage>& pages) {
+  std::vector<IndexKeyword> index;
+  for (const HelpPage& page : pages)
+    for (const QString& k : page.keywords) {
+      auto entry = std::find_if(index.begin(), index.end(), [&](const IndexKeyword& e) { return e.keyword == k; });
+      if (entry == index.end()) entry = index.insert(index.end(), {k, {}});
+      const QString local = page.path.mid(1);  // the file's own names lead with no slash, as in its contents
+      if (std::none_of(entry->topics.begin(), entry->topics.end(), [&](const IndexTopic& t) { return t.local == local; }))
+        entry->topics.push_back({PageName(page.title), local});
+    }
+  // Sorted the same on every build machine, whatever its language.
+  QCollator order{QLocale(QLocale::English)};
+  order.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(index.begin(), index.end(),
+                   [&](const IndexKeyword& a, const IndexKeyword& b) { return order.compare(a.keyword, b.keyword) < 0; });
+  QString hhk =
+      "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<html>\n"
+      "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>\n<body>\n<ul>\n";
+  for (const IndexKeyword& entry : index) {
+    hhk += "  <li><object type=\"text/sitemap\">\n";
+    hhk += "    <param name=\"Name\" value=\"" + Escaped(entry.keyword) + "\">\n";
+    for (const IndexTopic& topic : entry.topics) {
+      hhk += "    <param name=\"Name\" value=\"" + Escaped(topic.name) + "\">\n";
+      hhk += "    <param name=\"Local\" value=\"" + Escaped(topic.local) + "\">\n";
+    }
+    hhk += "  </object>\n";
+  }
+  hhk += "</ul>\n</body>\n</html>\n";
+  return EncodedHelpText(hhk);
+}
+
+std::vector<HelpKeyword> KeywordsUnder(const std::vector<IndexKeyword>& index, const QString& folder) {
+  std::vector<HelpKeyword> under;
+  for (const IndexKeyword& entry : index)
+    for (const IndexTopic& topic : entry.topics) {
+      const QString path = ChmPath(topic.local);
+      if (path.startsWith(folder)) AddOnce(under, {entry.keyword, path, topic.name});
+    }
+  SortAsAReaderLooksUp(under);
+  return under;
 }
 
 }  // namespace blivo

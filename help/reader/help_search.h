@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "help/reader/help_contents.h"
+
 namespace blivo {
 
 struct HelpPage {
@@ -31,10 +33,24 @@ std::vector<int> FindHelpPages(const std::vector<HelpPage>& pages, const QString
 struct HelpKeyword {
   QString keyword;
   QString path;
+  QString topic;  // the page's name, where the index gives one
 };
 
 // Every keyword of the pages under `folder`, sorted as a reader looks them up
 // (case and accents aside), each once per page.
 std::vector<HelpKeyword> HelpIndex(const std::vector<HelpPage>& pages, const QString& folder);
+
+// A page's name in an index: its title without the file's own name before
+// " - " ("Blivo Turnix - Hexagon" is "Hexagon").
+QString PageName(const QString& title);
+
+// The keyword index file (.hhk) of the pages, both languages in one: a
+// keyword once, with each page that names it, named, in the pages' order;
+// the keywords in alphabetical order, case and accents aside.
+QByteArray KeywordIndexFile(const std::vector<HelpPage>& pages);
+
+// An index file's keywords as a reader of one language sees them: each
+// keyword with each of its pages under `folder`, sorted as HelpIndex sorts.
+std::vector<HelpKeyword> KeywordsUnder(const std::vector<IndexKeyword>& index, const QString& folder);
 
 }  // namespace blivo

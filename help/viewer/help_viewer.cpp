@@ -119,6 +119,8 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& given) {
     }
   }
   if (const auto data = path.isEmpty() ? std::nullopt : file_.read(path)) {
+    // A page is decoded here: its meta line may name a code page the toolkit does not know.
+    if (type == QTextDocument::HtmlResource) return DecodedHelpText(*data);
     if (type != QTextDocument::ImageResource) return *data;
     QImage image = QImage::fromData(*data);
     // On a scaled screen the other pictures grow by whole pixels, as the game's do.
@@ -287,6 +289,8 @@ void HelpViewer::BuildContents() {
   // A help's contents are short: every topic in sight from the start.
   contents_->expandAll();
   ReadPages(entries);
+  const auto hhk = file_.indexFile().isEmpty() ? std::nullopt : file_.read(file_.indexFile());
+  keywords_ = hhk ? ParseKeywordIndex(*hhk) : std::vector<IndexKeyword>{};
   navigation_->setVisible(contents_->topLevelItemCount() > 0);
   FillIndex();
   Search();
@@ -310,7 +314,7 @@ void HelpViewer::ReadPages(const std::vector<ContentsEntry>& entries) {
 
 void HelpViewer::FillIndex() {
   index_->clear();
-  const std::vector<HelpKeyword> index = HelpIndex(pages_, LanguageFolder(german_));
+  const std::vector<HelpKeyword> index = KeywordsUnder(keywords_, LanguageFolder(german_));
   const auto same = [&](std::size_t a, std::size_t b) {
     return b < index.size() && index[a].keyword.compare(index[b].keyword, Qt::CaseInsensitive) == 0;
   };
@@ -319,19 +323,16 @@ void HelpViewer::FillIndex() {
     // A keyword of several pages names the page of each entry, which the
     // reader could not tell apart otherwise: "variant (Hexagon)".
     QString text = k.keyword;
-    if ((i > 0 && same(i, i - 1)) || same(i, i + 1)) text += " (" + PageName(k.path) + ")";
+    if ((i > 0 && same(i, i - 1)) || same(i, i + 1))
+      text += " (" + (k.topic.isEmpty() ? NameOfPage(k.path) : k.topic) + ")";
     auto* item = new QListWidgetItem(text, index_);
     item->setData(kUrlRole, QUrl("chm:" + k.path));
   }
 }
 
-QString HelpViewer::PageName(const QString& path) const {
-  for (const HelpPage& page : pages_) {
-    if (page.path != path) continue;
-    // "Blivo Turnix - Hexagon": the part after the file's own name.
-    const qsizetype dash = page.title.lastIndexOf(" - ");
-    return dash < 0 ? page.title : page.title.mid(dash + 3);
-  }
+QString HelpViewer::NameOfPage(const QString& path) const {
+  for (const HelpPage& page : pages_)
+    if (page.path == path) return PageName(page.title);
   return path;
 }
 

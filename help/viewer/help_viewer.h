@@ -68,8 +68,8 @@ class HelpViewer : public QWidget {
   void BuildContents();
   void ReadPages(const std::vector<ContentsEntry>& entries);
   void FillIndex();
-  // The name of a page in the index: its title without the file's own name.
-  QString PageName(const QString& path) const;
+  // The name of a page the index gives none for: its title without the file's own name.
+  QString NameOfPage(const QString& path) const;
   void Search();
   void PageShown(const QUrl& shown);
   void ApplyLanguage();
@@ -84,7 +84,8 @@ class HelpViewer : public QWidget {
   QListWidget* index_;
   QLineEdit* searchField_;
   QListWidget* searchResults_;
-  std::vector<HelpPage> pages_;  // every page the contents name, for the index and the search
+  std::vector<HelpPage> pages_;  // every page the contents name, for the search
+  std::vector<IndexKeyword> keywords_;  // the file's own keyword index
   QToolButton* back_;
   QToolButton* forward_;
   QToolButton* home_;
