@@ -34,13 +34,13 @@ CommonSettings ReadCommonSettings(const SettingsStore& store) {
   return s;
 }
 
-void WriteCommonSettings(SettingsStore& store, const CommonSettings& s) {
-  store.writeInt(kSection, "mode", s.mode);
-  store.writeInt(kSection, PuzzleRowOf(Hexagon).variantKey, s.hmode);
-  store.writeInt(kSection, PuzzleRowOf(Wedding).variantKey, s.wmode);
-  store.writeBool(kSection, "sound", s.sound);
-  store.writeBool(kSection, "music", s.music);
-  store.writeInt(kSection, "tongue", s.tongue);
+void WriteCommonSettings(SettingsStore& store, const CommonSettings& s, SettingsStore::Write how) {
+  store.writeInt(kSection, "mode", s.mode, how);
+  store.writeInt(kSection, PuzzleRowOf(Hexagon).variantKey, s.hmode, how);
+  store.writeInt(kSection, PuzzleRowOf(Wedding).variantKey, s.wmode, how);
+  store.writeBool(kSection, "sound", s.sound, how);
+  store.writeBool(kSection, "music", s.music, how);
+  store.writeInt(kSection, "tongue", s.tongue, how);
 }
 
 std::string FormatWindowPlacement(const WindowPlacement& p) {

@@ -22,7 +22,8 @@ struct CommonSettings {
 // puzzle number outside 0..3 falls back to Gripple.
 CommonSettings ReadCommonSettings(const SettingsStore& store);
 // Writes "mode", "hmode", "wmode", "sound", "music", "tongue" in that order.
-void WriteCommonSettings(SettingsStore& store, const CommonSettings& settings);
+void WriteCommonSettings(SettingsStore& store, const CommonSettings& settings,
+                         SettingsStore::Write how = SettingsStore::Write::Change);
 
 struct WindowPlacement {
   int left, top, right, bottom;

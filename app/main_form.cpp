@@ -68,7 +68,7 @@ TMainForm::~TMainForm() {
   if (created_) {
     if (placed_)
       if (const auto placement = MainWindowPlacement(*this)) {
-        store_->writeText("common", "MainForm", *placement);
+        store_->writeText("common", "MainForm", *placement, SettingsStore::Write::Over);
         store_->flush();
       }
     FormDestroy();
@@ -427,7 +427,9 @@ void TMainForm::FormClose() {
   timer_.stop();
   helpSystem_.reset();
   CloseAllHelp();
-  WriteCommonSettings(*store_, CurrentSettings());
+  // The game closed last leaves its settings, whatever another game saved
+  // meanwhile; a file that holds them already is not touched.
+  WriteCommonSettings(*store_, CurrentSettings(), SettingsStore::Write::Over);
   store_->flush();
   closed_ = true;
   if (keeper_) keeper_->Stop();

@@ -150,22 +150,25 @@ bool SettingsStore::readBool(const std::string& section, const std::string& key,
   return result;
 }
 
-void SettingsStore::writeInt(const std::string& section, const std::string& key, int value) {
-  writeText(section, key, std::to_string(value));
+void SettingsStore::writeInt(const std::string& section, const std::string& key, int value, Write how) {
+  writeText(section, key, std::to_string(value), how);
 }
 
-void SettingsStore::writeBool(const std::string& section, const std::string& key, bool value) {
-  writeText(section, key, value ? "1" : "0");
+void SettingsStore::writeBool(const std::string& section, const std::string& key, bool value, Write how) {
+  writeText(section, key, value ? "1" : "0", how);
 }
 
-void SettingsStore::writeText(const std::string& section, const std::string& key, const std::string& value) {
+void SettingsStore::writeText(const std::string& section, const std::string& key, const std::string& value,
+                              Write how) {
   if (!SettingsText::ValidSection(section) || !SettingsText::ValidKey(key)) {
     ReportProblem("the settings cannot hold a key named [" + section + "] " + key);
     return;
   }
   const std::string name = Folded(section, key);
   bool changed;
-  if (const auto seen = seen_.find(name); seen != seen_.end()) {
+  if (how == Write::Over) {
+    changed = true;
+  } else if (const auto seen = seen_.find(name); seen != seen_.end()) {
     changed = std::find(seen->second.texts.begin(), seen->second.texts.end(), value) == seen->second.texts.end();
   } else {
     const std::optional<std::string> stored = text_.value(section, key);

@@ -39,9 +39,16 @@ class SettingsStore {
                        const std::string& fallback) const;
   bool contains(const std::string& section, const std::string& key) const;
 
-  void writeInt(const std::string& section, const std::string& key, int value);
-  void writeBool(const std::string& section, const std::string& key, bool value);
-  void writeText(const std::string& section, const std::string& key, const std::string& value);
+  // How a write is saved. A change: only where the value differs from what
+  // the game read or saved last, so that another game's change to the same
+  // key stands. Over: wherever the file holds another value at the save, the
+  // same value this game wrote before included, so that the game that
+  // closes last leaves its own.
+  enum class Write { Change, Over };
+  void writeInt(const std::string& section, const std::string& key, int value, Write how = Write::Change);
+  void writeBool(const std::string& section, const std::string& key, bool value, Write how = Write::Change);
+  void writeText(const std::string& section, const std::string& key, const std::string& value,
+                 Write how = Write::Change);
 
   // A change that must be worked out from the file as it is on disk at the
   // moment of saving, such as an entry put into a list another game may have
@@ -77,7 +84,7 @@ class SettingsStore {
   };
   struct Pending {
     std::string section, key, value;
-    bool changed;  // false: the game writes back what it read
+    bool changed;  // false: the game writes back what it read; true for every write over
   };
   // What the game was given when it read a key: the stored text and the value
   // it made of it, or nothing but the default when the key was missing.

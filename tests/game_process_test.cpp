@@ -15,6 +15,20 @@ using namespace testing;
 // Tool bar places in the window: the sound button and Hexagon's.
 constexpr int kSoundX = 76 + 12, kHexagonX = 200 + 12, kButtonY = 16;
 
+// Whether `done` comes true within a few seconds: a change is saved within one.
+template <class Done>
+bool WaitFor(Done done) {
+  const auto until = Clock::now() + 5s;
+  while (!done()) {
+    if (Clock::now() > until) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// Tool bar places of Gripple's and Wedding's buttons.
+constexpr int kGrippleX = 176 + 12, kWeddingX = 249 + 12;
+
 TEST_F(RealGame, TwoGamesThatCloseOneAfterTheOtherLoseNothingTheOtherDidNotChange) {
   Put("; kept by hand\n[common]\ntongue=0\nmode=0\nhmode=1\nwmode=1\nsound=1\nmusic=1\n"
       "MainForm=200,0,1,40,40,540,406\n[elsewhere]\nkeep=me\n");
@@ -25,17 +39,38 @@ TEST_F(RealGame, TwoGamesThatCloseOneAfterTheOtherLoseNothingTheOtherDidNotChang
   second.MoveTo(600, 300);  // side by side, not over each other
   first.Click(kSoundX, kButtonY);     // sound off in the first
   second.Click(kHexagonX, kButtonY);  // Hexagon in the second
+  ASSERT_TRUE(WaitFor([&] { return Bytes().find("mode=1\n") != std::string::npos; })) << "saved as it changed";
   ASSERT_TRUE(first.AskToEnd());
   ASSERT_TRUE(first.EndsCleanly()) << Bytes(Log("first.log"));
   EXPECT_NE(Bytes().find("sound=0\n"), std::string::npos) << Bytes();
+  EXPECT_NE(Bytes().find("mode=1\n"), std::string::npos) << "the second's puzzle stands\n" << Bytes();
   ASSERT_TRUE(second.AskToEnd());
   ASSERT_TRUE(second.EndsCleanly()) << Bytes(Log("second.log"));
 
   EXPECT_EQ(Bytes(),
-            "; kept by hand\n[common]\ntongue=0\nmode=1\nhmode=1\nwmode=1\nsound=0\nmusic=1\n"
+            "; kept by hand\n[common]\ntongue=0\nmode=1\nhmode=1\nwmode=1\nsound=1\nmusic=1\n"
             "MainForm=200,0,1,600,300,1100,666\n[elsewhere]\nkeep=me\n")
-      << "the first's sound, the second's puzzle and place\n"
+      << "closed last, the second leaves its own settings and place; the rest of the file stays\n"
       << Bytes(Log("first.log")) << Bytes(Log("second.log"));
+}
+
+TEST_F(RealGame, TheGameClosedLastLeavesItsPuzzleThoughItSavedItBeforeTheOther) {
+  Put("[common]\ntongue=0\nmode=1\nhmode=1\nwmode=1\nsound=1\nmusic=1\nMainForm=200,0,1,40,40,540,406\n");
+  Game a(Config(), Log("a.log"));
+  ASSERT_TRUE(a.Ready()) << Bytes(Log("a.log"));
+  Game b(Config(), Log("b.log"));
+  ASSERT_TRUE(b.Ready()) << Bytes(Log("b.log"));
+  b.MoveTo(600, 300);
+  a.Click(kWeddingX, kButtonY);
+  ASSERT_TRUE(WaitFor([&] { return Bytes().find("mode=3\n") != std::string::npos; })) << Bytes();
+  b.Click(kGrippleX, kButtonY);
+  ASSERT_TRUE(WaitFor([&] { return Bytes().find("mode=0\n") != std::string::npos; })) << Bytes();
+  ASSERT_TRUE(b.AskToEnd());
+  ASSERT_TRUE(b.EndsCleanly()) << Bytes(Log("b.log"));
+  ASSERT_TRUE(a.AskToEnd());
+  ASSERT_TRUE(a.EndsCleanly()) << Bytes(Log("a.log"));
+  EXPECT_EQ(Bytes(), "[common]\ntongue=0\nmode=3\nhmode=1\nwmode=1\nsound=1\nmusic=1\nMainForm=200,0,1,40,40,540,406\n")
+      << "Wedding and the place of A, closed last\n" << Bytes(Log("a.log")) << Bytes(Log("b.log"));
 }
 
 // Whether the process has a file open in the folder other than the settings

@@ -337,6 +337,52 @@ TEST_F(SettingsFile, TwoGamesSideBySideKeepWhatTheOtherDidNotChange) {
   }
 }
 
+// Two games on one account, each saving its changes as it goes: the one
+// closed last leaves every setting as it has them, even one it had saved
+// before the other changed it; a close that changes nothing leaves the file.
+TEST_F(SettingsFile, TheGameClosedLastLeavesItsSettings) {
+  WriteBytes("; ours\n[common]\ntongue=0\nmode=1\nhmode=2\nwmode=1\nsound=1\nmusic=1\nMainForm=200,0,1,0,0,500,366\n");
+  SettingsStore a(path()), b(path());
+  CommonSettings inA = ReadCommonSettings(a), inB = ReadCommonSettings(b);
+  a.readText("common", "MainForm", "");
+  b.readText("common", "MainForm", "");
+  inA.mode = 3;  // A switches to Wedding, and it is saved
+  WriteCommonSettings(a, inA);
+  ASSERT_TRUE(a.flush());
+  b.refresh();
+  inB.mode = 0;  // then B to Gripple, with the sound off
+  inB.sound = false;
+  WriteCommonSettings(b, inB);
+  b.writeText("common", "MainForm", "200,0,1,600,300,1100,666");
+  ASSERT_TRUE(b.flush());
+
+  // B closes, then A: each as its close writes.
+  WriteCommonSettings(b, inB, SettingsStore::Write::Over);
+  b.writeText("common", "MainForm", "200,0,1,600,300,1100,666", SettingsStore::Write::Over);
+  ASSERT_TRUE(b.flush());
+  WriteCommonSettings(a, inA, SettingsStore::Write::Over);
+  a.writeText("common", "MainForm", "200,0,1,0,0,500,366", SettingsStore::Write::Over);
+  ASSERT_TRUE(a.flush());
+  EXPECT_EQ(Bytes(), "; ours\n[common]\ntongue=0\nmode=3\nhmode=2\nwmode=1\nsound=1\nmusic=1\n"
+                     "MainForm=200,0,1,0,0,500,366\n")
+      << "A's puzzle, A's sound, A's place";
+
+  // A third game whose values all stand in the file closes: not a byte changes, nor the file itself.
+  struct stat before {};
+  ASSERT_EQ(::stat(path().c_str(), &before), 0);
+  {
+    SettingsStore c(path());
+    WriteCommonSettings(c, ReadCommonSettings(c), SettingsStore::Write::Over);
+    c.writeText("common", "MainForm", c.readText("common", "MainForm", ""), SettingsStore::Write::Over);
+    ASSERT_TRUE(c.flush());
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(path().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "not rewritten";
+  EXPECT_EQ(Bytes(), "; ours\n[common]\ntongue=0\nmode=3\nhmode=2\nwmode=1\nsound=1\nmusic=1\n"
+                     "MainForm=200,0,1,0,0,500,366\n");
+}
+
 TEST_F(SettingsFile, ARefreshReadsAnotherGamesSaveAndKeepsWhatIsPending) {
   WriteBytes("[highscore]\nplayer=Anna\ngrip0=old\n");
   SettingsStore mine(path());
