@@ -6,6 +6,7 @@
 #include "dialogs/dialog_look.h"
 #include "dialogs/dialog_placement.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/glyph_button.h"
 #include "platform/embedded_assets.h"
 #include "platform/fonts.h"
 #include "shared/language.h"
@@ -15,21 +16,23 @@ namespace blivo {
 namespace {
 
 constexpr MessageLayout kNewGame = {
-    "NewGameDlg", {40, 13, 169, 37}, 15, {92, 88, 70, 27}, "door", true, false,
+    "NewGameDlg", {40, 13, 169, 37}, 15, {92, 88, 70, 27}, "door", 5, true, false,
     "Willst Du das Rätsel wirklich aufgeben?", "Do you really want to giveup the puzzle?", "Ja", "Yes",
     "Das laufende Rätsel aufgeben", "Give up the running puzzle"};
 constexpr MessageLayout kEndGame = {
-    "EndGameDlg", {32, 13, 185, 37}, 13, {92, 88, 70, 27}, "door", true, true,
+    "EndGameDlg", {32, 13, 185, 37}, 13, {92, 88, 70, 27}, "door", 5, true, true,
     "Willst Du das Spiel wirklich beenden?", "Do you really want to end the game?", "Ja", "Yes",
     "Das Spiel beenden", "End the game"};
 constexpr MessageLayout kDone = {
-    "DoneDlg", {32, 20, 185, 21}, 16, {168, 88, 70, 27}, "smile", false, false,
+    "DoneDlg", {32, 20, 185, 21}, 16, {168, 88, 70, 27}, "smile", -1, false, false,
     "Hurra, geschafft!", "Hurrah, you did it!", "OK", "OK",
     "Die Meldung schließen", "Close the message"};
 constexpr MessageLayout kPause = {
-    "PauseDlg", {32, 21, 185, 24}, 16, {144, 88, 94, 27}, "smile", false, false,
+    "PauseDlg", {32, 21, 185, 24}, 16, {144, 88, 94, 27}, "smile", 5, false, false,
     "Spiel angehalten!", "Game paused!", "Fortsetzen", "Continue",
     "Das Spiel fortsetzen", "Continue the game"};
+
+constexpr int kCancelGlyphMargin = 2;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ TMessageDlg::TMessageDlg(QWidget* mainWindow, const QImage& background, const Me
   msg_->setWordWrap(true);
   msg_->setFont(SansFont(layout.messageFont, true));
   msg_->setStyleSheet("color: black; background: transparent;");
-  ok_ = new QPushButton(this);
+  ok_ = new GlyphButton(this, layout.okGlyphMargin);
   ok_->setObjectName("OKBtn");
   ok_->setGeometry(layout.ok);
   ok_->setIcon(GlyphIcon(layout.okGlyph));
@@ -57,7 +60,7 @@ TMessageDlg::TMessageDlg(QWidget* mainWindow, const QImage& background, const Me
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, [this] { done(kModalOk); });
   if (layout.cancel) {
-    cancel_ = new QPushButton(this);
+    cancel_ = new GlyphButton(this, kCancelGlyphMargin);
     cancel_->setObjectName("CancelBtn");
     cancel_->setGeometry(168, 88, 70, 27);
     cancel_->setIcon(GlyphIcon("cross"));

@@ -14,6 +14,7 @@ struct MessageLayout {
   int messageFont;  // pixels
   QRect ok;
   const char* okGlyph;
+  int okGlyphMargin;  // pixels from the button's left edge to its glyph; -1: centred with the caption
   bool cancel;
   bool onTop;
   const char* germanText;

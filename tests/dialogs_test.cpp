@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <functional>
 #include <string_view>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,70 @@ class DialogTest : public ::testing::Test {
   QWidget main;
   QImage background;
 };
+
+// The columns of a button, in its own logical pixels, where a part of it shows:
+// where the button with that part differs from the same button without it.
+struct Columns {
+  double left = -1, right = -1;
+};
+Columns Differing(const QImage& with, const QImage& without) {
+  Columns c;
+  for (int x = 0; x < with.width(); ++x)
+    for (int y = 0; y < with.height(); ++y)
+      if (with.pixel(x, y) != without.pixel(x, y)) {
+        if (c.left < 0) c.left = x / with.devicePixelRatio();
+        c.right = (x + 1) / with.devicePixelRatio();
+        break;
+      }
+  return c;
+}
+
+// The first column of a glyph's own picture that shows anything.
+double GlyphInk(const QPushButton& button, qreal ratio) {
+  const QImage glyph = button.icon().pixmap(button.iconSize(), ratio).toImage();
+  for (int x = 0; x < glyph.width(); ++x)
+    for (int y = 0; y < glyph.height(); ++y)
+      if (qAlpha(glyph.pixel(x, y)) > 0) return x / ratio;
+  return 0;
+}
+
+// Run at the screen's own scale and at 1.5 and 2 (QT_SCALE_FACTOR).
+TEST_F(DialogTest, AMessageButtonsGlyphStandsItsMarginFromTheEdgeAndItsCaptionInTheRest) {
+  TNewGameDlg newGame(&main, background);
+  TEndGameDlg endGame(&main, background);
+  TPauseDlg pause(&main, background);
+  struct Case {
+    const char* what;
+    QPushButton* button;
+    int margin;
+  } cases[] = {{"give up: yes", newGame.okButton(), 5}, {"give up: no", newGame.cancelButton(), 2},
+               {"end: yes", endGame.okButton(), 5},     {"end: no", endGame.cancelButton(), 2},
+               {"pause: continue", pause.okButton(), 5}};
+  for (TMessageDlg* dialog : {static_cast<TMessageDlg*>(&newGame), static_cast<TMessageDlg*>(&endGame),
+                              static_cast<TMessageDlg*>(&pause)})
+    dialog->FormActivate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.button);
+    const qreal ratio = c.button->devicePixelRatioF();
+    const QImage shown = c.button->grab().toImage();
+    const QString caption = c.button->text();
+    const QIcon glyph = c.button->icon();
+    c.button->setText(QString());
+    const QImage glyphOnly = c.button->grab().toImage();
+    c.button->setIcon(QIcon());
+    const QImage bare = c.button->grab().toImage();
+    c.button->setIcon(glyph);
+    c.button->setText(caption);
+
+    const Columns g = Differing(glyphOnly, bare);
+    EXPECT_NEAR(g.left, c.margin + GlyphInk(*c.button, ratio), 1 / ratio) << "the glyph's margin";
+    const Columns t = Differing(shown, glyphOnly);
+    ASSERT_GT(t.left, g.right) << "the caption right of the glyph";
+    const double rest = c.margin + c.button->iconSize().width();
+    EXPECT_NEAR((t.left + t.right) / 2, (rest + c.button->width()) / 2, 1.5) << "centred in the rest";
+  }
+}
 
 TEST_F(DialogTest, MessageDialogsSpeakTheChosenLanguage) {
   TNewGameDlg newGame(&main, background);
