@@ -18,7 +18,8 @@ class MusicRotation {
   bool Find(const std::string& folder);
   bool available() const { return !files_.empty(); }
 
-  // On every tick while the music is on: a tune that is not playing plays.
+  // On every tick while the music is on: a tune that is not playing plays. A
+  // file that cannot be played gives way to the next one that can.
   void Upkeep();
   // The music switched on: the next file (after the last, the first) plays.
   void SwitchedOn();
@@ -37,7 +38,7 @@ class MusicRotation {
   MusicPlayer player_;
   std::vector<std::string> files_;
   std::size_t current_ = 0;
-  bool unreadable_ = false;  // the current file could not be opened
+  std::vector<bool> unreadable_;  // each file's last opening failed
 };
 
 }  // namespace blivo
