@@ -29,6 +29,8 @@ class MusicRotation {
   const std::vector<std::string>& files() const { return files_; }
   std::size_t current() const { return current_; }
   bool playing() const { return player_.playing(); }
+  // When the current tune was first heard, since it last started.
+  std::optional<std::chrono::steady_clock::time_point> firstSound() const { return player_.firstSound(); }
   // Whether a tune is open, its sound font read.
   bool opened() const { return player_.isOpen(); }
 
