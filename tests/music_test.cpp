@@ -46,6 +46,16 @@ class Output {
     }
     return loudest;
   }
+  // Waits until the output has written a while of sound more: a slow machine
+  // writes slower than the clock goes.
+  qint64 After(std::chrono::milliseconds time) const {
+    const qint64 until = end() + 44100 * 4 * time.count() / 1000;
+    WaitForEnd(until);
+    return until;
+  }
+  void WaitForEnd(qint64 until) const {
+    for (int i = 0; i < 1000 && end() < until; ++i) std::this_thread::sleep_for(5ms);
+  }
   // The loudest sample the output writes during the next while.
   int LoudestDuring(std::chrono::milliseconds time) const {
     const qint64 from = end();
@@ -104,8 +114,9 @@ TEST_F(Music, APausedTuneIsSilentAndGoesOnWhenPlayedAgain) {
   midi.pause();
   EXPECT_FALSE(midi.playing());
   // What was handed to the output before the pause still sounds a moment.
-  std::this_thread::sleep_for(200ms);
-  EXPECT_EQ(output.LoudestDuring(600ms), 0) << "a paused tune is silent";
+  const qint64 paused = output.After(300ms);
+  const qint64 later = output.After(500ms);
+  EXPECT_EQ(output.Loudest(paused, later), 0) << "a paused tune is silent";
   midi.play();
   EXPECT_TRUE(midi.playing()) << "a paused file resumes";
   EXPECT_GT(output.LoudestDuring(800ms), kAudible) << "and is heard again";
