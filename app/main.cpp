@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -18,13 +19,25 @@
 namespace {
 
 // For the start-up benchmark: the program ends as soon as its board has been
-// painted the first time.
+// painted the first time. For the memory benchmark it stops itself a while
+// after that (BLIVO_STOP_AFTER_FIRST_PAINT, in milliseconds), for the
+// benchmark to read its memory and end it.
 class EndAfterFirstPaint : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, [] { std::_Exit(0); });
+    if (event->type() != QEvent::Paint || seen_) return false;
+    seen_ = true;
+    bool stop = false;
+    const int wait = qEnvironmentVariableIntValue("BLIVO_STOP_AFTER_FIRST_PAINT", &stop);
+    if (stop)
+      QTimer::singleShot(wait, [] { std::raise(SIGSTOP); });
+    else
+      QTimer::singleShot(0, [] { std::_Exit(0); });
     return false;
   }
+
+ private:
+  bool seen_ = false;
 };
 
 // A text asked for on the command line; an output that cannot take it is a failure.
@@ -54,7 +67,7 @@ int RunGame() {
     mainForm.UseDialogs(dialogs->Calls(mainForm.dialogs()));
   });
   EndAfterFirstPaint probe;
-  if (qEnvironmentVariableIsSet("BLIVO_EXIT_AFTER_FIRST_PAINT"))
+  if (qEnvironmentVariableIsSet("BLIVO_EXIT_AFTER_FIRST_PAINT") || qEnvironmentVariableIsSet("BLIVO_STOP_AFTER_FIRST_PAINT"))
     if (QWidget* board = mainForm.findChild<QWidget*>("box")) board->installEventFilter(&probe);
   mainForm.show();
   return QApplication::exec();

@@ -10,7 +10,7 @@ bool MusicRotation::Find(const std::string& folder) {
   files_.clear();
   for (const QString& name : names) files_.push_back(dir.filePath(name).toStdString());
   current_ = 0;
-  unreadable_ = false;
+  unreadable_.assign(files_.size(), false);
   return !files_.empty();
 }
 
@@ -18,13 +18,18 @@ bool MusicRotation::Open() {
   // A file is opened when it is to play, not before: the synthesizer's sound
   // font is large, and with the music off it is never read.
   if (player_.isOpen()) return true;
-  if (unreadable_) return false;
-  unreadable_ = !player_.open(files_[current_]);
-  return !unreadable_;
+  if (unreadable_[current_]) return false;
+  unreadable_[current_] = !player_.open(files_[current_]);
+  return !unreadable_[current_];
 }
 
 void MusicRotation::Upkeep() {
-  if (files_.empty() || !Open()) return;
+  if (files_.empty()) return;
+  // Each file is tried once; one that failed says so once, not on every tick.
+  for (std::size_t tried = 1; !Open(); ++tried) {
+    if (tried >= files_.size()) return;
+    current_ = (current_ + 1) % files_.size();
+  }
   if (!player_.playing()) player_.play();
 }
 
@@ -33,7 +38,8 @@ void MusicRotation::SwitchedOn() {
   player_.stop();
   player_.close();
   current_ = (current_ + 1) % files_.size();
-  unreadable_ = false;
+  // A file put right meanwhile gets its chance again.
+  unreadable_[current_] = false;
   if (Open()) player_.play();
 }
 

@@ -18,7 +18,8 @@ class MusicRotation {
   bool Find(const std::string& folder);
   bool available() const { return !files_.empty(); }
 
-  // On every tick while the music is on: a tune that is not playing plays.
+  // On every tick while the music is on: a tune that is not playing plays. A
+  // file that cannot be played gives way to the next one that can.
   void Upkeep();
   // The music switched on: the next file (after the last, the first) plays.
   void SwitchedOn();
@@ -28,6 +29,8 @@ class MusicRotation {
   const std::vector<std::string>& files() const { return files_; }
   std::size_t current() const { return current_; }
   bool playing() const { return player_.playing(); }
+  // When the current tune was first heard, since it last started.
+  std::optional<std::chrono::steady_clock::time_point> firstSound() const { return player_.firstSound(); }
   // Whether a tune is open, its sound font read.
   bool opened() const { return player_.isOpen(); }
 
@@ -37,7 +40,7 @@ class MusicRotation {
   MusicPlayer player_;
   std::vector<std::string> files_;
   std::size_t current_ = 0;
-  bool unreadable_ = false;  // the current file could not be opened
+  std::vector<bool> unreadable_;  // each file's last opening failed
 };
 
 }  // namespace blivo

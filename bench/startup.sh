@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start-up benchmark: builds the game and a bare Qt window of its size,
-# then times both from exec to first paint on a private X server, in
-# alternating pairs.
+# and one that reads and shows the board's picture file (b1.bmp, b1@2x.bmp at
+# a factor of 2), then times them from exec to first paint on a private X
+# server, in alternating pairs, and prints the game's ratio to each.
 #   bash bench/startup.sh [PAIRS]           the game as it is built
 #   bash bench/startup.sh --plain [PAIRS]   the game without its finer paintings
 #     (b1@2x.bmp and the rest), which on a scaled screen draws its board from the
@@ -23,4 +24,5 @@ if [ "$plain" = 1 ]; then
   rm -f "$copy"/*@2x.bmp
   game=$copy
 fi
-tests/desktop/x_session.sh -- build/bin/startup_bench "$game/blivoturnix" build/bin/bare_window "${1:-15}"
+tests/desktop/x_session.sh -- build/bin/startup_bench "$game/blivoturnix" build/bin/bare_window "${1:-15}" \
+  build/bin/bare_picture

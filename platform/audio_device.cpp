@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/paths.h"
 #include "platform/report.h"
 #include "platform/sound_library.h"
 
@@ -25,12 +24,6 @@ bool AudioDeviceReady() {
       ReportProblem(std::string("no audio output (") + sound->GetError() + "); playing without sound");
       return false;
     }
-    const std::string soundFont = SoundFontPath();
-    if (soundFont.empty())
-      ReportProblem("no General MIDI sound font found; music stays silent");
-    else
-      sound->SetSoundFonts(soundFont.c_str());
-    sound->Init(MIX_INIT_MID);
     if (sound->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
       ReportProblem(std::string("cannot open the audio output (") + sound->GetError() + "); playing without sound");
       return false;

@@ -1,20 +1,15 @@
 #include "platform/music_player.h"
 
-#include <chrono>
 #include <cstring>
-#include <optional>
 
-#include "platform/audio_device.h"
 #include "platform/midi_length.h"
+#include "platform/music_synth.h"
 #include "platform/report.h"
-#include "platform/sound_library.h"
 #include "platform/whole_file.h"
 
 namespace blivo {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A tune file larger than this is no tune the game plays.
 constexpr std::int64_t kLargestTune = 16 << 20;
@@ -34,16 +29,11 @@ bool LooksLikeMidi(const std::string& head) {
 }  // namespace
 
 struct MusicPlayer::Impl {
-  Mix_Music* music = nullptr;
+  std::string tune;  // the bytes of the open file
+  std::chrono::milliseconds length{};
+  bool open = false;
+  bool started = false;  // started since it was opened or stopped
   bool paused = false;
-  // How long the tune plays, and how much of it has played: the synthesizer
-  // goes on sounding a while after the tune's end, so its own "playing" is
-  // believed only until then.
-  std::optional<Clock::duration> length;
-  Clock::duration playedBefore{};
-  Clock::time_point resumed{};
-
-  Clock::duration played() const { return playedBefore + (paused ? Clock::duration{} : Clock::now() - resumed); }
 };
 
 MusicPlayer::MusicPlayer() : impl_(std::make_unique<Impl>()) {}
@@ -61,60 +51,59 @@ bool MusicPlayer::open(const std::string& file) {
     ReportProblem(file + " is not a MIDI file; it stays silent");
     return false;
   }
-  if (!AudioDeviceReady()) return false;
-  impl_->music = Sound()->LoadMUS(file.c_str());
-  if (!impl_->music) {
-    ReportProblem("cannot open music " + file + " (" + Sound()->GetError() + ")");
+  // The synthesizer plays what it can of a damaged file and gives up silently
+  // on the rest; the whole file is read here first, every track to its end.
+  const auto length = MidiLength(bytes);
+  if (!length) {
+    ReportProblem(file + " is a damaged MIDI file; it stays silent");
     return false;
   }
-  const auto length = MidiLength(bytes);
-  impl_->length.reset();
-  // The output lags behind by its buffer; the tune ends for the player that much later.
-  if (length) impl_->length = *length + AudioOutputLatency();
+  if (!MusicSynth::Get()) return false;
+  impl_->tune = std::move(bytes);
+  impl_->length = *length;
+  impl_->open = true;
   return true;
 }
 
 void MusicPlayer::play() {
-  if (!impl_->music) return;
+  if (!impl_->open) return;
   if (impl_->paused) {
-    Sound()->ResumeMusic();
+    MusicSynth::Get()->SetPaused(false);
     impl_->paused = false;
-    impl_->resumed = Clock::now();
     return;
   }
-  if (Sound()->PlayMusic(impl_->music, 1) != 0) ReportProblem(std::string("cannot play music (") + Sound()->GetError() + ")");
-  impl_->playedBefore = {};
-  impl_->resumed = Clock::now();
+  impl_->started = MusicSynth::Get()->Start(impl_->tune, impl_->length);
+  if (!impl_->started) ReportProblem("cannot play music");
 }
 
 void MusicPlayer::pause() {
-  if (!impl_->music || !Sound()->PlayingMusic() || impl_->paused) return;
-  Sound()->PauseMusic();
-  impl_->playedBefore = impl_->played();
+  if (!playing()) return;
+  MusicSynth::Get()->SetPaused(true);
   impl_->paused = true;
 }
 
 void MusicPlayer::stop() {
-  if (!impl_->music) return;
-  Sound()->HaltMusic();
+  if (!impl_->started) return;
+  MusicSynth::Get()->Stop();
+  impl_->started = false;
   impl_->paused = false;
-  impl_->playedBefore = {};
 }
 
 void MusicPlayer::close() {
-  if (!impl_->music) return;
-  Sound()->HaltMusic();
-  Sound()->FreeMusic(impl_->music);
-  impl_->music = nullptr;
-  impl_->paused = false;
-  impl_->length.reset();
+  stop();
+  impl_->tune.clear();
+  impl_->open = false;
 }
 
-bool MusicPlayer::isOpen() const { return impl_->music != nullptr; }
+bool MusicPlayer::isOpen() const { return impl_->open; }
 
 bool MusicPlayer::playing() const {
-  if (!impl_->music || impl_->paused || !Sound()->PlayingMusic() || Sound()->PausedMusic()) return false;
-  return !impl_->length || impl_->played() < *impl_->length;
+  return impl_->started && !impl_->paused && !MusicSynth::Get()->Over();
+}
+
+std::optional<std::chrono::steady_clock::time_point> MusicPlayer::firstSound() const {
+  if (!impl_->started) return std::nullopt;
+  return MusicSynth::Get()->FirstSound();
 }
 
 }  // namespace blivo

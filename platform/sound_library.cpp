@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/loaded_library.h"
 #include "platform/report.h"
 
 namespace blivo {
@@ -11,13 +12,6 @@ namespace blivo {
 namespace {
 
 constexpr const char* kLibrary = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool Resolve(void* library, const char* name, Function& function, std::string& missing) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) missing = name;
-  return function != nullptr;
-}
 
 const SoundLibrary* Open() {
   void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
@@ -34,19 +28,14 @@ const SoundLibrary* Open() {
       Resolve(library, "SDL_InitSubSystem", sound.InitSubSystem, missing) &&
       Resolve(library, "SDL_GetError", sound.GetError, missing) &&
       Resolve(library, "SDL_RWFromConstMem", sound.RWFromConstMem, missing) &&
-      Resolve(library, "Mix_SetSoundFonts", sound.SetSoundFonts, missing) &&
-      Resolve(library, "Mix_Init", sound.Init, missing) && Resolve(library, "Mix_OpenAudio", sound.OpenAudio, missing) &&
+      Resolve(library, "Mix_OpenAudio", sound.OpenAudio, missing) &&
+      Resolve(library, "Mix_QuerySpec", sound.QuerySpec, missing) &&
       Resolve(library, "Mix_AllocateChannels", sound.AllocateChannels, missing) &&
       Resolve(library, "Mix_LoadWAV_RW", sound.LoadWAV_RW, missing) &&
       Resolve(library, "Mix_PlayChannelTimed", sound.PlayChannelTimed, missing) &&
       Resolve(library, "Mix_Playing", sound.Playing, missing) && Resolve(library, "Mix_GetChunk", sound.GetChunk, missing) &&
-      Resolve(library, "Mix_FreeChunk", sound.FreeChunk, missing) && Resolve(library, "Mix_LoadMUS", sound.LoadMUS, missing) &&
-      Resolve(library, "Mix_FreeMusic", sound.FreeMusic, missing) && Resolve(library, "Mix_PlayMusic", sound.PlayMusic, missing) &&
-      Resolve(library, "Mix_PauseMusic", sound.PauseMusic, missing) &&
-      Resolve(library, "Mix_ResumeMusic", sound.ResumeMusic, missing) &&
-      Resolve(library, "Mix_HaltMusic", sound.HaltMusic, missing) &&
-      Resolve(library, "Mix_PlayingMusic", sound.PlayingMusic, missing) &&
-      Resolve(library, "Mix_PausedMusic", sound.PausedMusic, missing);
+      Resolve(library, "Mix_FreeChunk", sound.FreeChunk, missing) &&
+      Resolve(library, "Mix_HookMusic", sound.HookMusic, missing);
   if (!complete) {
     ReportProblem("the sound library " + std::string(kLibrary) + " lacks " + missing + "; playing without sound");
     return nullptr;

@@ -11,10 +11,11 @@ set -euo pipefail
 
 # What the game and its help viewer load when they run, the libraries the
 # loader finds and those the game opens itself (the sound library, the
-# toolkit's platform plugins, the sound font the music is played with).
+# toolkit's platform plugins, the synthesizer and the sound font the music is
+# played with).
 runtime=(
   libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins
-  libsdl2-mixer-2.0-0 timgm6mb-soundfont
+  libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont
   libchm1 libxcb1
   fonts-liberation
 )
@@ -22,7 +23,7 @@ runtime=(
 build=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
-  libsdl2-mixer-dev
+  libsdl2-mixer-dev libfluidsynth-dev
   libchm-dev
   libxcb1-dev
   fp-compiler fp-units-fcl fp-units-misc

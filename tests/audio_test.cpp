@@ -13,10 +13,15 @@
 #include "platform/midi_length.h"
 #include "platform/music_player.h"
 #include "platform/wave_player.h"
+#include "midi_fixture.h"
 #include "puzzle_fixture.h"
 
 namespace blivo {
 namespace {
+
+using testing::kOneSecond;
+using testing::Midi;
+using testing::TuneFile;
 
 std::vector<QByteArray> Sounds() {
   std::vector<QByteArray> waves;
@@ -77,28 +82,6 @@ TEST(MusicPlayer, ABrokenFileIsRefused) {
   EXPECT_FALSE(midi.playing());
 }
 
-// A standard MIDI file of one track at 480 ticks a quarter: events is the
-// track's body without its end, end the ticks from the last event to the end.
-std::string Midi(const std::string& events, std::uint32_t end, std::uint16_t division = 480) {
-  std::string track = events;
-  auto variable = [&](std::uint32_t v) {
-    std::string bytes(1, static_cast<char>(v & 0x7F));
-    while (v >>= 7) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (v & 0x7F)));
-    track += bytes;
-  };
-  variable(end);
-  track += std::string("\xFF\x2F\x00", 3);
-  auto big = [](std::uint32_t v, int n) {
-    std::string b;
-    for (int i = n - 1; i >= 0; --i) b += static_cast<char>(v >> (8 * i));
-    return b;
-  };
-  return "MThd" + big(6, 4) + big(0, 2) + big(1, 2) + big(division, 2) + "MTrk" + big(track.size(), 4) + track;
-}
-
-// Half a second of a note and half a second of rest at 120 quarters a minute: one second.
-const std::string kOneSecond = Midi(std::string("\x00\x90\x3C\x64\x83\x60\x80\x3C\x00", 9), 480);
-
 TEST(MidiLength, TheTimeOfTheLastTracksEndWithEveryTempoChange) {
   using std::chrono::milliseconds;
   struct Case {
@@ -122,13 +105,6 @@ TEST(MidiLength, TheTimeOfTheLastTracksEndWithEveryTempoChange) {
       {"a header too short", "MThd" + std::string("\x00\x00\x00\x02\x00\x01", 6), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(MidiLength(c.file), c.length) << c.what;
-}
-
-std::string TuneFile(const QTemporaryDir& dir, const std::string& bytes) {
-  QFile file(dir.filePath("tune.mid"));
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  return file.fileName().toStdString();
 }
 
 // The synthesizer keeps saying "playing" while its last sounds fade, seconds

@@ -233,7 +233,7 @@ TEST_F(RandomPlay, GamesPlayedAtRandomEndAsAskedWithoutCrashReportOrHang) {
   std::printf("random play: seed %u (BLIVO_RANDOM_PLAY_SEED=%u plays it again), %ld s\n", seed, seed, seconds);
   std::fflush(stdout);
   std::mt19937 random(seed);
-  Put("[common]\ntongue=0\nmode=2\n");
+  Put("[common]\ntongue=0\nmode=2\nmusic=1\n");  // played with its music on
   Figures figures;
   const auto until = Clock::now() + std::chrono::seconds(seconds);
   while (Clock::now() < until && figures.crashes + figures.hangs < 3)

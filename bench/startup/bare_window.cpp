@@ -2,9 +2,9 @@
 // paints itself once and ends, as the game does under the start-up probe.
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
-#include <cstdlib>
+
+#include "first_paint.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class BareWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter(this).fillRect(rect(), QColor(0x2a, 0x6e, 0x78));
-    QTimer::singleShot(0, [] { std::_Exit(0); });
+    AfterFirstPaint();
   }
 };
 
