@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <QToolButton>
 
+#include "app/clock_display.h"
 #include "app/main_form.h"
 #include "app/tool_bar.h"
 #include "shared/language.h"
@@ -829,6 +831,81 @@ TEST_F(MainWindow, AStoredPlaceIsUsedOnlyWhereItCanBeSeen) {
   form->show();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(form->frameGeometry().topLeft())) << "placed where it can be seen";
+}
+
+// Whether the clock's picture shows the time v, every pixel of it.
+bool ClockShows(const TMainForm& form, std::int32_t v) {
+  const Bitmap strip = EmbeddedBitmap("digits", form.clockBitmap().scale());
+  Bitmap expected(kTimboxWidth, kTimboxHeight, 0, strip.scale());
+  ComposeClock(expected, strip, v);
+  if (expected.width() != form.clockBitmap().width() || expected.height() != form.clockBitmap().height()) return false;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      if (expected.pixel(x, y) != form.clockBitmap().pixel(x, y)) return false;
+  return true;
+}
+
+TEST_F(MainWindow, TheClockShowsTheTimeOfThePuzzleShownAfterEveryChange) {
+  Start();
+  form->show();
+  // A running Gripple at 123, then New game.
+  GameTurned();
+  PlayTime[Gripple] = 122;
+  form->TimerTimer();
+  ASSERT_TRUE(ClockShows(*form, 123));
+  form->MixBtnClick();
+  ASSERT_EQ(PlayTime[Gripple], 0);
+  EXPECT_TRUE(ClockShows(*form, 0)) << "after New game";
+
+  // Hexagon running at 57, then the next variant.
+  form->button("HexagonBtn")->click();
+  ASSERT_EQ(PuzzleMode, Hexagon);
+  GameTurned();
+  PlayTime[Hexagon] = 56;
+  form->TimerTimer();
+  ASSERT_TRUE(ClockShows(*form, 57));
+  form->OptionBtnMouseDown(20, 5);
+  ASSERT_EQ(PlayTime[Hexagon], 0);
+  EXPECT_TRUE(ClockShows(*form, 0)) << "after a variant step";
+
+  // Back to Gripple and to Hexagon again: each puzzle shows its own time.
+  PlayTime[Hexagon] = 42;
+  form->button("GrippleBtn")->click();
+  EXPECT_TRUE(ClockShows(*form, 0)) << "Gripple's time after the switch";
+  form->button("HexagonBtn")->click();
+  EXPECT_TRUE(ClockShows(*form, 42)) << "Hexagon's time after the switch back";
+}
+
+// The timer's ticks, each seen between two readings of the clock a few
+// milliseconds apart: the typical time from one to the next is the timer's
+// interval. A busy machine makes some ticks late, and the one after such a
+// tick early; the median is neither.
+TEST_F(MainWindow, TheTimerTicksEvery200Milliseconds) {
+  Start();
+  form->show();
+  GameTurned();
+  ASSERT_TRUE(GameRunning());
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> seen;  // ms, the middle of the readings around each tick
+  std::int32_t last = PlayTime[PuzzleMode];
+  const auto start = Clock::now();
+  auto before = start;
+  while (before < start + std::chrono::milliseconds(3000)) {
+    QTest::qWait(2);
+    const auto after = Clock::now();
+    if (PlayTime[PuzzleMode] != last) {
+      last = PlayTime[PuzzleMode];
+      seen.push_back(std::chrono::duration<double, std::milli>(before + (after - before) / 2 - start).count());
+    }
+    before = after;
+  }
+  ASSERT_GE(seen.size(), 6u) << "a tick at least every half second";
+  std::vector<double> gaps;
+  for (std::size_t i = 1; i < seen.size(); ++i) gaps.push_back(seen[i] - seen[i - 1]);
+  std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2), gaps.end());
+  const double median = gaps[gaps.size() / 2];
+  EXPECT_GT(median, 170);
+  EXPECT_LT(median, 235);
 }
 
 TEST_F(MainWindow, TheClockCountsFiveTimesASecond) {

@@ -65,6 +65,8 @@ TEST_F(SettingsFile, StoredValuesAreClampedOrFallBack) {
       {"[common]\nmode=7\nsound=5\n", 0, 1, 1, true},
       {"[common]\nmode=-1\nsound=yes\nhmode=two\n", 0, 1, 1, true},
       {"[common]\nmode=\" 3 \"\nsound=\"0\"\n", 3, 1, 1, false},
+      {"[common]\nmode=+2\nhmode=+3\nsound=+0\n", 2, 3, 1, false},
+      {"[common]\nmode=+-2\nhmode=++3\nsound=+\n", 0, 1, 1, true},
   };
   for (const Case& c : cases) {
     const SettingsStore store(Write(c.text));
@@ -419,6 +421,41 @@ TEST_F(SettingsFile, AnEmptyLockThatAKilledGameLeftDoesNotStopTheSave) {
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
   EXPECT_FALSE(QFile::exists(lock));
+}
+
+// Another game makes the lock and writes its name into it a moment later: a
+// lock that is empty but fresh is such a game's, and is waited for.
+TEST_F(SettingsFile, AFreshEmptyLockIsAnotherGameAboutToSaveAndIsWaitedFor) {
+  WriteBytes("[common]\ntongue=0\n");
+  const QString lock = QString::fromStdString(path() + ".lock");
+  {
+    QFile empty(lock);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  std::chrono::steady_clock::time_point released;
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    released = std::chrono::steady_clock::now();
+    QFile::remove(lock);
+  });
+  SettingsStore store(path());
+  store.writeInt("common", "tongue", 1);
+  const bool saved = store.flush();
+  const auto done = std::chrono::steady_clock::now();
+  release.join();
+  EXPECT_TRUE(saved);
+  EXPECT_GE(done, released) << "the save waited for the other game's lock";
+  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
+}
+
+TEST_F(SettingsFile, UnreadableLinesAreCountedAndTheFirstNamed) {
+  WriteBytes("[common]\ntongue=0\nno line of ours\n[highscore]\nplayer=Anna\nnor this\n");
+  ::testing::internal::CaptureStderr();
+  const SettingsStore store(path());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("2 line(s)"), std::string::npos) << said;
+  EXPECT_NE(said.find("the first is line 3"), std::string::npos) << said;
+  EXPECT_EQ(store.readText("highscore", "player", ""), "Anna") << "the lines around them still read";
 }
 
 TEST_F(SettingsFile, ASaveWaitsWhileAnotherHoldsTheLock) {
