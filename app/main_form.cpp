@@ -75,6 +75,7 @@ TMainForm::~TMainForm() {
   }
   BoardScreen.shown = nullptr;
   SetPuzzleHost(nullptr);
+  WatchGames(nullptr);
 }
 
 void TMainForm::FormCreate() {
@@ -106,6 +107,8 @@ void TMainForm::FormCreate() {
   SetPuzzleHost(this);
   digitStrip_ = EmbeddedBitmap("digits", paintedScale_);
   clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
+  // The clock shows whatever the games do, told of every change.
+  WatchGames([this] { timboxPaint(); });
 
   toolBar_->puzzleButton(PuzzleMode)->setChecked(true);
   GamesStart();
@@ -242,7 +245,7 @@ void TMainForm::SelectPuzzle(int mode) {
     options_.dialogs.errorBox(error);
     return;
   }
-  PuzzleMode = static_cast<std::uint8_t>(mode);
+  GameShown(static_cast<std::uint8_t>(mode));
   toolBar_->puzzleButton(mode)->setChecked(true);
   PlaceRulesShape();
   if (GameUntouched()) {
@@ -255,10 +258,14 @@ void TMainForm::SelectPuzzle(int mode) {
   ApplyLanguage();
   update();
   box_->repaint();
-  timboxPaint();
 }
 
 void TMainForm::boxMouseDown(Qt::MouseButton b, int x, int y) {
+  if (b != Qt::LeftButton && b != Qt::RightButton) return;
+  // A click beside every part of the board does nothing; one that turns a
+  // part starts a ready game's clock before the turn, which may solve it.
+  if (!PuzzleTurnsAt(x, y)) return;
+  GameTurned();
   if (b == Qt::LeftButton) PuzzleMouseLeft(x, y);
   if (b == Qt::RightButton) PuzzleMouseRight(x, y);
 }
@@ -292,7 +299,7 @@ void TMainForm::timboxPaint() {
 void TMainForm::TimerTimer() {
   StartSound();
   if (musicOn_ && music_.available()) music_.Upkeep();
-  if (GameTick()) timboxPaint();
+  GameTick();
 }
 
 bool TMainForm::AskToGiveUpRunningGame() {
@@ -306,16 +313,15 @@ void TMainForm::MixBtnClick() {
   PuzzleMix();
   PuzzleDrawAfterMix();
   GameNew();
-  timboxPaint();
 }
 
 void TMainForm::OptionBtnMouseDown(int x, int y) {
   const TimerStopped stopped(timer_);
   if (!AskToGiveUpRunningGame()) return;
   // A press above the diagonal from top-left to bottom-right asks for the next variant.
-  if (!PuzzleOption(x > y)) return;
-  GameVariantStepped();
-  timboxPaint();
+  const VariantStep step = PuzzleOption(x > y);
+  if (step == VariantStep::NoVariants) return;
+  GameVariantStepped(step == VariantStep::Stepped);
 }
 
 void TMainForm::cClick() {

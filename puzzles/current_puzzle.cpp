@@ -11,13 +11,16 @@ void PuzzleInit() { CurrentPuzzle().init(); }
 void PuzzleMix() { CurrentPuzzle().mix(); }
 void PuzzleDrawAfterMix() { CurrentPuzzle().drawAfterMix(); }
 void PuzzleDraw() { CurrentPuzzle().draw(); }
+bool PuzzleTurnsAt(int x, int y) { return CurrentPuzzle().turnsAt(x, y); }
 void PuzzleMouseLeft(int x, int y) { CurrentPuzzle().mouseLeft(x, y); }
 void PuzzleMouseRight(int x, int y) { CurrentPuzzle().mouseRight(x, y); }
 
-bool PuzzleOption(bool up) {
-  if (!CurrentPuzzle().option) return false;
-  CurrentPuzzle().option(up);
-  return true;
+VariantStep PuzzleOption(bool up) {
+  const PuzzleRow& row = CurrentPuzzle();
+  if (!row.option) return VariantStep::NoVariants;
+  const int before = *row.variant;
+  row.option(up);
+  return *row.variant != before ? VariantStep::Stepped : VariantStep::AtTheEnd;
 }
 
 void PuzzlePictureReloaded() {

@@ -14,11 +14,14 @@ void PuzzleMix();
 // others their whole board.
 void PuzzleDrawAfterMix();
 void PuzzleDraw();
+// Whether a click at x, y turns a part of the current puzzle's board.
+bool PuzzleTurnsAt(int x, int y);
 void PuzzleMouseLeft(int x, int y);
 void PuzzleMouseRight(int x, int y);
 // The option button: the next variant (up) or the previous one, mixed and
-// drawn if it changed. False when the current puzzle has no variants.
-bool PuzzleOption(bool up);
+// drawn if it changed.
+enum class VariantStep { NoVariants, Stepped, AtTheEnd };
+VariantStep PuzzleOption(bool up);
 // Called after the current puzzle's picture has been loaded anew.
 void PuzzlePictureReloaded();
 

@@ -6,11 +6,16 @@
 //   first turn       -           running     -              -
 //   clock tick       -           -           +1 count       -
 //   new game         ready, 0    ready, 0    ready, 0       ready, 0
-//   variant stepped  clock 0     clock 0     clock 0        clock 0
+//   variant stepped  ready, 0    ready, 0    ready, 0       ready, 0
+//   ... at the end   -, 0        -, 0        -, 0           -, 0
 //   solved           solved      solved      solved         - (once only)
+//
+// The puzzles deal, turn and draw; the main window tells these calls what
+// happened, and is told of every change, so that its clock shows it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace blivo {
 
@@ -35,12 +40,18 @@ bool GameTick();
 void GameNew();
 // The option button has been pressed (and a running game given up). The
 // clock goes back to zero even where the variant could not step further: the
-// player has agreed to give up the time so far. Board and state stay as the
-// step left them: dealt where the variant changed, else as they were.
-void GameVariantStepped();
+// player has agreed to give up the time so far. A variant that changed was
+// dealt afresh; at either end board and state stay as they were.
+void GameVariantStepped(bool dealt);
 // The board has been solved; false if the game was solved already, so the
 // solved sequence runs once.
 bool GameSolved();
+
+// Another puzzle is shown, with its own game and clock.
+void GameShown(std::uint8_t mode);
+
+// Called after every change of a game's state or clock, or of the puzzle shown.
+void WatchGames(std::function<void()> changed);
 
 inline bool GameRunning() { return GameState[PuzzleMode] == Running; }
 inline bool GameUntouched() { return GameState[PuzzleMode] == Untouched; }

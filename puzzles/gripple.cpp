@@ -13,7 +13,7 @@ int GripplePatternNo = 0;
 
 namespace {
 
-constexpr RotorCourse kTurn{.moveSound = kGrippleMoveWave,
+constexpr RotorCourse kTurn{.puzzle = Gripple,
                             .frames = 5,
                             .frameDelay = 30,
                             .drawFrame = GrippleDrawRotor,
@@ -119,14 +119,12 @@ void GrippleRotateRight(int p) { TurnRotor(kTurn, p, GrippleTurnRight, FrameOrde
 void GrippleMouseLeft(int x, int y) {
   const int p = GrippleHitPlate(x, y);
   if (p == 0) return;
-  GameTurned();
   GrippleRotateLeft(p);
 }
 
 void GrippleMouseRight(int x, int y) {
   const int p = GrippleHitPlate(x, y);
   if (p == 0) return;
-  GameTurned();
   GrippleRotateRight(p);
 }
 

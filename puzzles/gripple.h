@@ -9,9 +9,6 @@
 namespace blivo {
 
 // Cells are (c, r), column and row 1..4; arrays are indexed [c - 1][r - 1].
-// The sound of every turn, by the number PlayWave plays.
-constexpr int kGrippleMoveWave = 4;
-
 using GrippleGrid = std::array<std::array<std::uint8_t, 4>, 4>;
 
 extern GrippleGrid GrippleBoard;

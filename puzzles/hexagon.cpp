@@ -15,7 +15,7 @@ namespace {
 
 using namespace hexagon_sheet;
 
-constexpr RotorCourse kTurn{.moveSound = kHexagonMoveWave,
+constexpr RotorCourse kTurn{.puzzle = Hexagon,
                             .frames = 3,
                             .frameDelay = 40,
                             .drawFrame = HexagonDrawRotor,
@@ -63,7 +63,6 @@ void HexagonMix() {
   const HexagonVariantInfo& v = Current();
   for (int c = 1; c <= v.cells; ++c) HexagonBoard[c] = static_cast<std::uint8_t>(HexagonTarget(c));
   for (int i = 0; i < kMixTurnsPerRing * v.rings + 1; ++i) HexagonTurnLeft(Random(v.rings) + 1);
-  GameDealt();
 }
 
 void HexagonInit() { HexagonMix(); }
@@ -110,14 +109,12 @@ void HexagonRotateRight(int r) { TurnRotor(kTurn, r, HexagonTurnRight, FrameOrde
 void HexagonMouseLeft(int x, int y) {
   const int r = HexagonHitRing(x, y);
   if (r == 0) return;
-  GameTurned();
   HexagonRotateLeft(r);
 }
 
 void HexagonMouseRight(int x, int y) {
   const int r = HexagonHitRing(x, y);
   if (r == 0) return;
-  GameTurned();
   HexagonRotateRight(r);
 }
 

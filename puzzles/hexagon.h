@@ -9,9 +9,6 @@
 
 namespace blivo {
 
-// The sound of every turn, by the number PlayWave plays.
-constexpr int kHexagonMoveWave = 2;
-
 constexpr int kHexagonVariantCount = 3;
 
 struct HexagonVariantInfo {

@@ -29,7 +29,7 @@ constexpr std::array<std::pair<OktopusSlot, OktopusSlot>, 12> kPairs = {{
 
 // The frames turn the buttons clockwise: the right button draws them before
 // it shifts, the left one after.
-constexpr RotorCourse kTurn{.moveSound = kOktopusMoveWave,
+constexpr RotorCourse kTurn{.puzzle = Oktopus,
                             .frames = 2,
                             .frameDelay = 50,
                             .drawFrame = OktopusDrawPlate,
@@ -109,14 +109,12 @@ void OktopusRotateRight(int i) { TurnRotor(kTurn, i, OktopusShiftRight, FrameOrd
 void OktopusMouseLeft(int x, int y) {
   const int i = OktopusHitPlate(x, y);
   if (i < 0) return;
-  GameTurned();
   OktopusRotateLeft(i);
 }
 
 void OktopusMouseRight(int x, int y) {
   const int i = OktopusHitPlate(x, y);
   if (i < 0) return;
-  GameTurned();
   OktopusRotateRight(i);
 }
 

@@ -9,9 +9,6 @@
 
 namespace blivo {
 
-// The sound of every turn, by the number PlayWave plays.
-constexpr int kOktopusMoveWave = 3;
-
 struct OktopusSlot {
   int plate, slot;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "puzzles/game_life.h"
 #include "raster/raster.h"
 
 namespace blivo {
@@ -30,7 +31,7 @@ struct PuzzleRow {
   const char* variantKey;
   // The list of best times: this key, followed by the variant where there are variants.
   const char* scoreKey;
-  int moveWave;            // the number PlayWave plays at every turn
+  int moveWave;            // the number PlayWave plays at every turn: the row is the one place it is given
   const char* moveSound;   // the built-in sound of that number
   TwoTongues rules;        // the tip over the puzzle's name
 
@@ -38,6 +39,7 @@ struct PuzzleRow {
   void (*mix)();
   void (*draw)();
   void (*drawAfterMix)();  // what the mix button shows after a mix
+  bool (*turnsAt)(int x, int y);  // whether a click there turns a part of the board
   void (*mouseLeft)(int x, int y);
   void (*mouseRight)(int x, int y);
   void (*option)(bool up);  // null where there are no variants
@@ -52,7 +54,7 @@ std::string PuzzleScoreKey(int mode);
 // The built-in sounds in the order PlayWave numbers them, from 1.
 constexpr int kSolvedWave = 1;
 constexpr const char* kSolvedSound = "solved";
-constexpr int kWaveCount = 5;
+constexpr int kWaveCount = 1 + kPuzzleCount;  // the solved sound and a move sound for each puzzle
 const char* WaveSound(int n);
 
 }  // namespace blivo

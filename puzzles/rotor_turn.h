@@ -7,7 +7,7 @@ namespace blivo {
 
 // What a puzzle brings to the course.
 struct RotorCourse {
-  int moveSound;
+  int puzzle;                // its row gives the move sound
   int frames;                // frames 1..frames lie between two rest positions
   std::uint32_t frameDelay;  // milliseconds after each of them
   void (*drawFrame)(int rotor, int frame);  // frame 0 is the rest position

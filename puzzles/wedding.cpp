@@ -16,7 +16,7 @@ std::array<std::array<std::uint8_t, 24>, 2> WeddingRings{};
 
 namespace {
 
-constexpr RotorCourse kTurn{.moveSound = kWeddingMoveWave,
+constexpr RotorCourse kTurn{.puzzle = Wedding,
                             .frames = 2,
                             .frameDelay = 30,
                             .drawFrame = WeddingDrawRings,
@@ -81,7 +81,6 @@ void WeddingMix() {
         WeddingStepBack(ring);
     }
   }
-  GameDealt();
 }
 
 void WeddingInit() { WeddingMix(); }
@@ -127,12 +126,10 @@ void WeddingRotateLeft(int r) { TurnRotor(kTurn, r, WeddingStepForward, FrameOrd
 void WeddingRotateRight(int r) { TurnRotor(kTurn, r, WeddingStepBack, FrameOrder::AfterPermuting); }
 
 void WeddingMouseLeft(int x) {
-  GameTurned();
   WeddingRotateLeft(WeddingRingAt(x));
 }
 
 void WeddingMouseRight(int x) {
-  GameTurned();
   WeddingRotateRight(WeddingRingAt(x));
 }
 

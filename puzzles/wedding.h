@@ -9,9 +9,6 @@
 
 namespace blivo {
 
-// The sound of every turn, by the number PlayWave plays.
-constexpr int kWeddingMoveWave = 5;
-
 constexpr int kWeddingVariantCount = 4;
 
 struct WeddingVariantInfo {

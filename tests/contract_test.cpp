@@ -242,8 +242,8 @@ TEST_F(OptionButton, GrippleAndOktopusHaveNoVariantsAndAreLeftAlone) {
     const auto gripple = GrippleBoard;
     const auto oktopus = OktopusPlates;
     EXPECT_FALSE((PuzzleRowOf(mode).option != nullptr));
-    EXPECT_FALSE(PuzzleOption(true));
-    EXPECT_FALSE(PuzzleOption(false));
+    EXPECT_EQ(PuzzleOption(true), VariantStep::NoVariants);
+    EXPECT_EQ(PuzzleOption(false), VariantStep::NoVariants);
     EXPECT_EQ(GameState[mode], Running);
     EXPECT_EQ(GrippleBoard, gripple);
     EXPECT_EQ(OktopusPlates, oktopus);
@@ -251,7 +251,7 @@ TEST_F(OptionButton, GrippleAndOktopusHaveNoVariantsAndAreLeftAlone) {
   }
 }
 
-TEST_F(OptionButton, HexagonAndWeddingStepTheirVariantAndStartAFreshGame) {
+TEST_F(OptionButton, HexagonAndWeddingStepTheirVariantAndDealItAfresh) {
   struct Case {
     int mode;
     const char* picture;
@@ -266,20 +266,54 @@ TEST_F(OptionButton, HexagonAndWeddingStepTheirVariantAndStartAFreshGame) {
     for (int v = 2; v <= c.last; ++v) {
       GameState[c.mode] = Running;
       shown.clear();
-      EXPECT_TRUE(PuzzleOption(true));
+      EXPECT_EQ(PuzzleOption(true), VariantStep::Stepped);
       EXPECT_EQ(*c.variant, v);
-      EXPECT_EQ(GameState[c.mode], Ready);
+      EXPECT_EQ(GameState[c.mode], Running) << "the game's life is the window's to change";
       EXPECT_FALSE(shown.empty()) << "the new variant is drawn at once";
     }
     // At the end of the range the button is still there but changes nothing.
     GameState[c.mode] = Running;
     shown.clear();
-    EXPECT_TRUE(PuzzleOption(true));
+    EXPECT_EQ(PuzzleOption(true), VariantStep::AtTheEnd);
     EXPECT_EQ(*c.variant, c.last);
     EXPECT_EQ(GameState[c.mode], Running);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(PuzzleOption(false));
+    EXPECT_EQ(PuzzleOption(false), VariantStep::Stepped);
     EXPECT_EQ(*c.variant, c.last - 1);
+  }
+}
+
+// The puzzles deal, turn and draw; a game's state and clock change only
+// through the window, which is told by the row where a click turns a part.
+class GamesLife : public testing::PuzzleBoard {};
+
+TEST_F(GamesLife, ThePuzzlesLeaveTheirGamesLifeToTheWindow) {
+  struct Case {
+    int mode;
+    const char* picture;
+    int x, y;  // a place whose click turns a part of the board
+  } cases[] = {{Gripple, "b1.bmp", 105, 225}, {Hexagon, "b2.bmp", 192, 131}, {Oktopus, "b3.bmp", 250, 150},
+               {Wedding, "b4.bmp", 10, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    Use(c.mode, c.picture);
+    HexagonVariant = 1;
+    WeddingVariant = 1;
+    for (const std::uint8_t state : {Untouched, Ready, Running, Solved}) {
+      GameState[c.mode] = state;
+      PlayTime[c.mode] = 9;
+      PuzzleInit();
+      PuzzleMix();
+      PuzzleDrawAfterMix();
+      PuzzleDraw();
+      ASSERT_TRUE(PuzzleTurnsAt(c.x, c.y));
+      PuzzleMouseLeft(c.x, c.y);
+      PuzzleMouseRight(c.x, c.y);
+      PuzzleOption(true);
+      PuzzleOption(false);
+      EXPECT_EQ(GameState[c.mode], state);
+      EXPECT_EQ(PlayTime[c.mode], 9);
+    }
   }
 }
 

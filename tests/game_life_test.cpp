@@ -62,8 +62,9 @@ TEST_F(GameLife, EachEventInEachState) {
       {{"turned", GameTurned}, {Untouched, Running, Running, Solved}, {7, 7, 7, 7}},
       {{"tick", [] { GameTick(); }}, {Untouched, Ready, Running, Solved}, {7, 7, 8, 7}},
       {{"new game", GameNew}, {Ready, Ready, Ready, Ready}, {0, 0, 0, 0}},
+      {{"variant stepped", [] { GameVariantStepped(true); }}, {Ready, Ready, Ready, Ready}, {0, 0, 0, 0}},
       // At the end of the variants nothing is dealt: the state stays, the clock starts again.
-      {{"variant stepped", GameVariantStepped}, {Untouched, Ready, Running, Solved}, {0, 0, 0, 0}},
+      {{"variant at the end", [] { GameVariantStepped(false); }}, {Untouched, Ready, Running, Solved}, {0, 0, 0, 0}},
       {{"solved", [] { GameSolved(); }}, {Solved, Solved, Solved, Solved}, {7, 7, 7, 7}},
   };
   for (const Row& row : rows)
@@ -101,12 +102,49 @@ TEST_F(GameLife, OnlyTheCurrentPuzzleChanges) {
   GameTick();
   GameNew();
   GameSolved();
-  GameVariantStepped();
+  GameVariantStepped(false);
   for (int m : {0, 1, 3}) {
     EXPECT_EQ(GameState[m], Running) << m;
     EXPECT_EQ(PlayTime[m], 10 + m) << m;
   }
   EXPECT_EQ(GameState[2], Solved);
+}
+
+// Whoever shows the games is told of every change, and only of changes.
+TEST_F(GameLife, EveryChangeIsToldAndNothingElse) {
+  int told = 0;
+  WatchGames([&] { ++told; });
+  struct Case {
+    const char* what;
+    std::uint8_t from;
+    void (*happen)();
+    int tellings;
+  } cases[] = {
+      {"dealt", Running, GameDealt, 1},
+      {"first turn", Ready, GameTurned, 1},
+      {"a turn of a running game", Running, GameTurned, 0},
+      {"tick", Running, [] { GameTick(); }, 1},
+      {"tick of a ready game", Ready, [] { GameTick(); }, 0},
+      {"new game", Running, GameNew, 1},
+      {"variant stepped", Running, [] { GameVariantStepped(true); }, 1},
+      {"variant at the end", Running, [] { GameVariantStepped(false); }, 1},
+      {"solved", Running, [] { GameSolved(); }, 1},
+      {"solved again", Solved, [] { GameSolved(); }, 0},
+      {"another puzzle shown", Running, [] { GameShown(3); }, 1},
+      {"the program starts", Running, GamesStart, 1},
+  };
+  for (const Case& c : cases) {
+    PuzzleMode = 1;
+    Put(c.from);
+    told = 0;
+    c.happen();
+    EXPECT_EQ(told, c.tellings) << c.what;
+  }
+  EXPECT_EQ(PuzzleMode, 1);
+  GameShown(2);
+  EXPECT_EQ(PuzzleMode, 2);
+  WatchGames(nullptr);
+  GameTick();
 }
 
 }  // namespace

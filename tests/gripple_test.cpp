@@ -5,6 +5,7 @@
 #include <set>
 
 #include "puzzle_fixture.h"
+#include "puzzles/puzzle_rows.h"
 #include "puzzles/gripple.h"
 #include "puzzles/gripple_sheet.h"
 
@@ -239,8 +240,8 @@ TEST_F(GrippleBoardTest, AMoveAnimatesOnlyThePlateSquareAndEndsAtRest) {
   GameState[Gripple] = Ready;
   const Bitmap before = BoardScreen.bitmap;
   const GrippleGrid board = GrippleBoard;
+  EXPECT_TRUE(PuzzleRowOf(Gripple).turnsAt(105, 225));
   GrippleMouseLeft(105, 225);  // plate 4
-  EXPECT_EQ(GameState[Gripple], Running);
   EXPECT_EQ(host.waves, std::vector<int>{4});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(5, 30));
   EXPECT_TRUE(testing::FramesChangeOnlyInside(host.frames, before, {40, 160, 130, 130}));
@@ -258,9 +259,10 @@ TEST_F(GrippleBoardTest, AMissDoesNothingAtAll) {
   GrippleInit();
   GameState[Gripple] = Ready;
   const GrippleGrid board = GrippleBoard;
+  EXPECT_FALSE(PuzzleRowOf(Gripple).turnsAt(45, 45));
+  EXPECT_FALSE(PuzzleRowOf(Gripple).turnsAt(125, 105));
   GrippleMouseLeft(45, 45);
   GrippleMouseRight(125, 105);
-  EXPECT_EQ(GameState[Gripple], Ready);
   EXPECT_TRUE(host.waves.empty());
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(GrippleBoard, board);

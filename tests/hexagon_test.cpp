@@ -181,13 +181,13 @@ TEST_F(HexagonBoardTest, TheFramesCarryEachPillFromItsPlaceTowardsTheOneTheLeftT
   }
 }
 
-TEST_F(HexagonBoardTest, MixKeepsTheColourCountsAndMakesAFreshGame) {
+TEST_F(HexagonBoardTest, MixKeepsTheColourCountsAndLeavesTheGamesLifeToTheWindow) {
   const int perColour[3] = {4, 9, 16};
   for (int v = 1; v <= 3; ++v) {
     HexagonVariant = v;
     GameState[Hexagon] = Running;
     HexagonMix();
-    EXPECT_EQ(GameState[Hexagon], Ready);
+    EXPECT_EQ(GameState[Hexagon], Running);
     std::map<int, int> count;
     for (int c = 1; c <= HexagonVariants(v).cells; ++c) ++count[HexagonBoard[c]];
     for (int colour = 1; colour <= 6; ++colour) EXPECT_EQ(count[colour], perColour[v - 1]);
@@ -212,7 +212,6 @@ TEST_F(HexagonBoardTest, AClickOnAPlaceOfABiggerVariantDoesNothing) {
   HexagonMix();
   const auto board = HexagonBoard;
   HexagonMouseLeft(154, 98);
-  EXPECT_EQ(GameState[Hexagon], Ready);
   EXPECT_TRUE(host.waves.empty());
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(HexagonBoard, board);
@@ -225,7 +224,6 @@ TEST_F(HexagonBoardTest, AMoveChangesOnlyTheRingsRectangle) {
   const Bitmap before = BoardScreen.bitmap;
   shown.clear();
   HexagonMouseLeft(192, 164);
-  EXPECT_EQ(GameState[Hexagon], Running);
   EXPECT_EQ(host.waves, std::vector<int>{2});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(3, 40));
   ASSERT_FALSE(shown.empty()) << "the move shows its ring";
@@ -275,7 +273,6 @@ TEST_F(HexagonBoardTest, OptionStepsWithoutWrapping) {
   EXPECT_TRUE(shown.empty());
   HexagonOption(true);
   EXPECT_EQ(HexagonVariant, 2);
-  EXPECT_EQ(GameState[Hexagon], Ready);
   EXPECT_FALSE(shown.empty());
   HexagonOption(true);
   shown.clear();

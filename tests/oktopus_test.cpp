@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "puzzle_fixture.h"
+#include "puzzles/puzzle_rows.h"
 #include "puzzles/oktopus.h"
 #include "puzzles/oktopus_sheet.h"
 
@@ -172,8 +173,8 @@ TEST_F(OktopusBoardTest, AMoveShowsOnlyThePlatesSquareWithEachButtonOnItsSlot) {
   const Bitmap before = BoardScreen.bitmap;
   shown.clear();
   GameState[Oktopus] = Ready;
+  EXPECT_TRUE(PuzzleRowOf(Oktopus).turnsAt(250, 150));
   OktopusMouseRight(250, 150);  // plate 4
-  EXPECT_EQ(GameState[Oktopus], Running);
   EXPECT_EQ(host.waves, std::vector<int>{3});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(2, 50));
   ASSERT_FALSE(shown.empty()) << "the move shows its plate";
@@ -221,9 +222,9 @@ TEST_F(OktopusBoardTest, ButtonsLandOnBlackSocketsInEveryFrame) {
 TEST_F(OktopusBoardTest, MissesDoNothingAndSolvingRunsTheSequence) {
   OktopusMix();
   GameState[Oktopus] = Ready;
+  EXPECT_FALSE(PuzzleRowOf(Oktopus).turnsAt(180, 150));
   OktopusMouseLeft(180, 150);
   EXPECT_TRUE(host.waves.empty());
-  EXPECT_EQ(GameState[Oktopus], Ready);
   ASSERT_TRUE(Solvable(OktopusPlates));
   OktopusShiftRight(8);
   OktopusMouseLeft(350, 280);

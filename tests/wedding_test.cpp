@@ -5,6 +5,7 @@
 #include <set>
 
 #include "puzzle_fixture.h"
+#include "puzzles/puzzle_rows.h"
 #include "puzzles/wedding.h"
 #include "puzzles/wedding_sheet.h"
 
@@ -149,7 +150,7 @@ TEST_F(WeddingBoardTest, MixKeepsTheCountsAndShowsTheTarget) {
     WeddingVariant = v;
     GameState[Wedding] = Running;
     WeddingMix();
-    EXPECT_EQ(GameState[Wedding], Ready);
+    EXPECT_EQ(GameState[Wedding], Running) << "the window deals, not the mix";
     const int n = WeddingVariants(v).ballsPerRing;
     std::map<int, int> colours = Colours();
     EXPECT_EQ(colours[0], 46 - (2 * n - 2)) << "unused cells stay empty";
@@ -205,11 +206,11 @@ TEST_F(WeddingBoardTest, CrossingBallsTravelOnlyWithTheTurnedRing) {
   }
 }
 
-TEST_F(WeddingBoardTest, EveryClickTurnsARingAndStartsTheClock) {
+TEST_F(WeddingBoardTest, EveryClickTurnsARing) {
   WeddingMix();
   const auto board = WeddingBoard;
+  for (int x : {0, 249, 250, 499}) EXPECT_TRUE(PuzzleRowOf(Wedding).turnsAt(x, 150)) << x;
   WeddingMouseLeft(10);
-  EXPECT_EQ(GameState[Wedding], Running);
   EXPECT_EQ(host.waves, std::vector<int>{5});
   EXPECT_EQ(host.delays, std::vector<std::uint32_t>(2, 30));
   WeddingMouseRight(249);
@@ -230,7 +231,6 @@ TEST_F(WeddingBoardTest, OptionStepsWithoutWrappingAndShowsTheNewTarget) {
   for (int v = 2; v <= 4; ++v) {
     WeddingOption(true);
     EXPECT_EQ(WeddingVariant, v);
-    EXPECT_EQ(GameState[Wedding], Ready);
     const Rect spot = wedding_sheet::kTargetSpot, target = wedding_sheet::Target(v);
     for (int y = 0; y < target.h; ++y)
       for (int x = 0; x < target.w; ++x)
