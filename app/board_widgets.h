@@ -36,6 +36,8 @@ class BoardBox : public QWidget {
   std::function<QString(QPoint)> tipAt;
 
   void showPart(const Rect& rect);
+  // Inside the paint the window system asked for.
+  bool painting() const { return inPaint_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -65,8 +65,8 @@ TMainForm::TMainForm(Options options) : options_(std::move(options)) {
 TMainForm::~TMainForm() {
   timer_.stop();
   if (keeper_) keeper_->Stop();
-  if (created_) {
-    if (placed_)
+  if (life_.reached(WindowLife::Phase::Made)) {
+    if (life_.reached(WindowLife::Phase::Placed))
       if (const auto placement = MainWindowPlacement(*this)) {
         store_->writeText("common", "MainForm", *placement, SettingsStore::Write::Over);
         store_->flush();
@@ -86,16 +86,15 @@ void TMainForm::FormCreate() {
   PuzzleMode = static_cast<std::uint8_t>(settings.mode);
   HexagonVariant = settings.hmode;
   WeddingVariant = settings.wmode;
-  soundOn_ = settings.sound;
-  musicOn_ = settings.music;
+  audio_.SetSwitches(settings.sound, settings.music);
   paintedScale_ = PaintedScaleFor(devicePixelRatioF());
   // Read while the help layer and the buttons are set up.
   pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile), paintedScale_);
   Randomize(GameSeed());
   helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFilePath(programFolder_, "tnix.chm"), "", 0);
 
-  button("soundbtn")->setChecked(soundOn_);
-  button("MidiBtn")->setChecked(musicOn_);
+  button("soundbtn")->setChecked(audio_.soundOn());
+  button("MidiBtn")->setChecked(audio_.musicOn());
 
   std::string error;
   if (!LoadBackground(PuzzleMode, error)) {
@@ -120,13 +119,13 @@ void TMainForm::FormCreate() {
   FindMusic();
   ApplyLanguage();
   setWindowTitle(kCaption);
-  created_ = true;
+  life_.Reach(WindowLife::Phase::Made);
   timer_.start();
   keeper_ = std::make_unique<SettingsKeeper>(
       *store_, settings,
       SettingsKeeper::Sources{[this] { return CurrentSettings(); },
                               [this]() -> std::optional<std::string> {
-                                if (!placed_) return std::nullopt;
+                                if (!life_.reached(WindowLife::Phase::Placed)) return std::nullopt;
                                 return MainWindowPlacement(*this);
                               }});
 }
@@ -188,7 +187,7 @@ void TMainForm::FitBoardToScale(int scale) {
 }
 
 void TMainForm::UsePaintedScale(int scale) {
-  if (!created_ || scale == paintedScale_) return;
+  if (!life_.reached(WindowLife::Phase::Made) || scale == paintedScale_) return;
   paintedScale_ = scale;
   std::string error;
   if (LoadBackground(PuzzleMode, error)) {
@@ -211,16 +210,6 @@ void TMainForm::UsePaintedScale(int scale) {
 }
 
 void TMainForm::ShowForScreen() { UsePaintedScale(PaintedScaleFor(devicePixelRatioF())); }
-
-void TMainForm::StartSound() {
-  // The sound output opens once the board is on the screen, so the board is
-  // never kept waiting for it.
-  if (soundStarted_) return;
-  soundStarted_ = true;
-  std::vector<QByteArray> waves;
-  for (int n = 1; n <= kWaveCount; ++n) waves.push_back(EmbeddedSound(WaveSound(n)));
-  waves_.load(waves);
-}
 
 QToolButton* TMainForm::button(const char* name) const { return toolBar_->button(name); }
 
@@ -271,20 +260,17 @@ void TMainForm::boxMouseDown(Qt::MouseButton b, int x, int y) {
 }
 
 void TMainForm::boxPaint() {
-  inBoardPaint_ = true;
   PuzzleDraw();
   timboxPaint();
-  inBoardPaint_ = false;
-  if (!firstPaintSeen_) {
+  if (life_.Reach(WindowLife::Phase::FirstPaint)) {
     // The board is on the screen before anything else is started or shown;
     // only then is the start ready for the greeting.
-    firstPaintSeen_ = true;
     QTimer::singleShot(0, this, [this] {
       setWindowIcon(GameIcon());
       if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
-      boardPainted_ = true;
+      life_.Reach(WindowLife::Phase::Painted);
       FirstActivationWhenReady();
-      StartSound();
+      audio_.Start();
     });
   }
 }
@@ -293,12 +279,11 @@ void TMainForm::timboxPaint() {
   ComposeClock(clockBitmap_, digitStrip_, PlayTime[PuzzleMode]);
   // Inside the board's paint the clock joins that paint; a second paint
   // started from within one would tear the window's drawing surface.
-  toolBar_->timbox()->showClock(inBoardPaint_);
+  toolBar_->timbox()->showClock(box_->painting());
 }
 
 void TMainForm::TimerTimer() {
-  StartSound();
-  if (musicOn_ && music_.available()) music_.Upkeep();
+  audio_.Upkeep();
   GameTick();
 }
 
@@ -332,21 +317,17 @@ void TMainForm::cClick() {
 }
 
 void TMainForm::SoundBtnClick() {
-  soundOn_ = button("soundbtn")->isChecked();
+  audio_.SwitchSound(button("soundbtn")->isChecked());
   ApplyLanguage();
 }
 
 void TMainForm::MidiBtnClick() {
-  if (!button("MidiBtn")->isEnabled() || !music_.available()) return;
-  musicOn_ = button("MidiBtn")->isChecked();
-  if (musicOn_)
-    music_.SwitchedOn();
-  else
-    music_.SwitchedOff();
+  if (!button("MidiBtn")->isEnabled() || !audio_.musicAvailable()) return;
+  audio_.SwitchMusic(button("MidiBtn")->isChecked());
   ApplyLanguage();
 }
 
-void TMainForm::FindMusic() { button("MidiBtn")->setEnabled(music_.Find(programFolder_)); }
+void TMainForm::FindMusic() { button("MidiBtn")->setEnabled(audio_.FindMusic(programFolder_)); }
 
 void TMainForm::HighScoreBtnClick() {
   const TimerStopped stopped(timer_);
@@ -374,18 +355,14 @@ void TMainForm::HelpBtnClick() {
 void TMainForm::BlivoBtnClick() { OpenLink(kMakerSite); }
 
 void TMainForm::ApplyLanguage() {
-  const MainTexts t = MainWindowTexts(German(), PuzzleMode, soundOn_, musicOn_);
+  const MainTexts t = MainWindowTexts(German(), PuzzleMode, audio_.soundOn(), audio_.musicOn());
   toolBar_->ApplyHints(t);
   toolBar_->ShowTimeCaption(t, German());
   rulesHint_ = FromUtf8(t.rules);
   setWindowTitle(FromUtf8(t.caption));
 }
 
-void TMainForm::playWave(int n) {
-  if (!soundOn_) return;
-  StartSound();
-  waves_.play(n);
-}
+void TMainForm::playWave(int n) { audio_.PlayWave(n); }
 
 void TMainForm::delay(std::uint32_t ms) { BlockingDelay(ms); }
 
@@ -407,14 +384,14 @@ void TMainForm::FormActivate() {
 
 void TMainForm::FirstActivationWhenReady() {
   // The greeting comes over a painted board: the first activation waits for it.
-  if (activated_ && boardPainted_) FormActivate();
+  if (life_.reached(WindowLife::Phase::Painted)) FormActivate();
 }
 
 bool TMainForm::FormCloseQuery() {
   const TimerStopped stopped(timer_);
-  askingToClose_ = true;
+  life_.Ask();
   const bool yes = options_.dialogs.endGame() == kModalOk;
-  askingToClose_ = false;
+  life_.Answered();
   return yes;
 }
 
@@ -423,8 +400,8 @@ CommonSettings TMainForm::CurrentSettings() const {
   s.mode = PuzzleMode;
   s.hmode = HexagonVariant;
   s.wmode = WeddingVariant;
-  s.sound = soundOn_;
-  s.music = musicOn_;
+  s.sound = audio_.soundOn();
+  s.music = audio_.musicOn();
   s.tongue = Language;
   return s;
 }
@@ -437,12 +414,12 @@ void TMainForm::FormClose() {
   // meanwhile; a file that holds them already is not touched.
   WriteCommonSettings(*store_, CurrentSettings(), SettingsStore::Write::Over);
   store_->flush();
-  closed_ = true;
+  life_.Reach(WindowLife::Phase::Closed);
   if (keeper_) keeper_->Stop();
 }
 
 void TMainForm::EndSession() {
-  if (!created_ || closed_) return;
+  if (!life_.reached(WindowLife::Phase::Made) || life_.reached(WindowLife::Phase::Closed)) return;
   if (keeper_) keeper_->SaveNow();  // the window's place, while the display is there
   FormClose();
   // Every loop ends, a dialog's too: whatever it would have asked is not asked.
@@ -450,7 +427,8 @@ void TMainForm::EndSession() {
 }
 
 void TMainForm::CommitData() {
-  if (created_ && !closed_ && keeper_) keeper_->SaveNow();
+  if (life_.reached(WindowLife::Phase::Made) && !life_.reached(WindowLife::Phase::Closed) && keeper_)
+    keeper_->SaveNow();
 }
 
 void TMainForm::BringBackModalDialog() {
@@ -466,10 +444,8 @@ void TMainForm::BringBackModalDialog() {
 bool TMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // The greeting's dialogs open once the activation itself is over.
-    if (created_ && greetingDue_) {
-      activated_ = true;
+    if (life_.reached(WindowLife::Phase::Made) && greetingDue_)
       QTimer::singleShot(0, this, [this] { FirstActivationWhenReady(); });
-    }
     BringBackModalDialog();
   }
   return QWidget::event(e);
@@ -481,7 +457,7 @@ void TMainForm::changeEvent(QEvent* e) {
 }
 
 void TMainForm::showEvent(QShowEvent* e) {
-  if (!placed_ && created_) {
+  if (life_.phase() == WindowLife::Phase::Made) {
     // A close request that comes while the question whether to end is open
     // reaches the window before the widget; the toolkit would take it as
     // done and end the game unasked.
@@ -490,16 +466,15 @@ void TMainForm::showEvent(QShowEvent* e) {
       connect(window, &QWindow::screenChanged, this, [this] { ShowForScreen(); });
     }
     PlaceMainWindow(*this, store_->readText("common", "MainForm", ""));
-    placed_ = true;
+    life_.Reach(WindowLife::Phase::Placed);
     // Without a window manager no activation may ever come; the first showing counts.
-    activated_ = true;
     QTimer::singleShot(0, this, [this] { FirstActivationWhenReady(); });
   }
   QWidget::showEvent(e);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Close && watched == windowHandle() && askingToClose_) {
+  if (e->type() == QEvent::Close && watched == windowHandle() && life_.asking()) {
     // The question is open: the player's answer to it decides.
     e->ignore();
     return true;
@@ -508,12 +483,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TMainForm::moveEvent(QMoveEvent* e) {
-  if (placed_ && keeper_) keeper_->WindowMoved();
+  if (life_.reached(WindowLife::Phase::Placed) && keeper_) keeper_->WindowMoved();
   QWidget::moveEvent(e);
 }
 
 void TMainForm::closeEvent(QCloseEvent* e) {
-  if (!created_) {
+  if (!life_.reached(WindowLife::Phase::Made)) {
     e->accept();
     return;
   }

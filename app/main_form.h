@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "app/music_rotation.h"
+#include "app/game_audio.h"
 #include "app/settings_keeper.h"
+#include "app/window_life.h"
 #include "dialogs/dialogs.h"
 #include "platform/picture_ahead.h"
 #include "raster/raster.h"
 #include "platform/settings_store.h"
-#include "platform/wave_player.h"
 #include "puzzles/board.h"
 
 class QLabel;
@@ -36,7 +36,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   ~TMainForm() override;
 
   // False when start-up failed; the program then ends without showing the window.
-  bool created() const { return created_; }
+  bool created() const { return life_.reached(WindowLife::Phase::Made); }
+  WindowLife::Phase phase() const { return life_.phase(); }
 
   // The dialogs, once they exist; the error box stays the one the form had.
   void UseDialogs(const Dialogs& dialogs);
@@ -98,11 +99,11 @@ class TMainForm : public QWidget, public PuzzleHost {
   QLabel* timeLabel() const;
   const Bitmap& clockBitmap() const { return clockBitmap_; }
   bool timerEnabled() const { return timer_.isActive(); }
-  bool soundOn() const { return soundOn_; }
-  bool musicOn() const { return musicOn_; }
-  const MusicRotation& music() const { return music_; }
-  int soundsLoaded() const { return waves_.loaded(); }
-  int soundPlaying() const { return waves_.playing(); }
+  bool soundOn() const { return audio_.soundOn(); }
+  bool musicOn() const { return audio_.musicOn(); }
+  const MusicRotation& music() const { return audio_.music(); }
+  int soundsLoaded() const { return audio_.soundsLoaded(); }
+  int soundPlaying() const { return audio_.soundPlaying(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -119,7 +120,6 @@ class TMainForm : public QWidget, public PuzzleHost {
   bool LoadBackground(int mode, std::string& error);
   void FitBoardToScale(int scale);
   void ShowForScreen();
-  void StartSound();
   void FirstActivationWhenReady();
   void FindMusic();
   bool AskToGiveUpRunningGame();
@@ -128,19 +128,9 @@ class TMainForm : public QWidget, public PuzzleHost {
 
   Options options_;
   std::function<void()> afterFirstPaint_;
-  bool created_ = false;
-  bool placed_ = false;
-  bool inBoardPaint_ = false;
-  bool soundStarted_ = false;
-  bool firstPaintSeen_ = false;
-  bool boardPainted_ = false;  // and what follows the first paint is done
-  bool activated_ = false;  // the window was activated or shown
-  bool askingToClose_ = false;  // the question whether to end is open
-  bool closed_ = false;  // FormClose has saved what there is to save
+  WindowLife life_;
   bool greetingDue_ = false;  // the first activation greets and may ask for the language
   std::string programFolder_;  // where the game's files are read, with a trailing separator
-  bool soundOn_ = true;  // soundbtn down
-  bool musicOn_ = true;  // MidiBtn down
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<THookHelpSystem> helpSystem_;
   QTimer timer_;
@@ -156,8 +146,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   QImage dialogBackground_;
   PictureAhead pictureAhead_;  // the board's picture, read while the window is made
 
-  WavePlayer waves_;
-  MusicRotation music_;
+  GameAudio audio_;
   std::unique_ptr<SettingsKeeper> keeper_;  // last: it reads the members above
 };
 

@@ -845,6 +845,29 @@ bool ClockShows(const TMainForm& form, std::int32_t v) {
   return true;
 }
 
+TEST_F(MainWindow, ItsLifeGoesFromMadeToPlacedPaintedAndClosed) {
+  Start();
+  EXPECT_EQ(form->phase(), WindowLife::Phase::Made);
+  EXPECT_EQ(form->soundsLoaded(), 0) << "no sound before the board is on the screen";
+  form->show();
+  EXPECT_EQ(form->phase(), WindowLife::Phase::Placed);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->phase() == WindowLife::Phase::Painted; }, 5000));
+  EXPECT_GT(form->soundsLoaded(), 0) << "what follows the first paint";
+  EXPECT_EQ(asked, (std::vector<std::string>{"splash", "tongue:timer on"})) << "the greeting over the painted board";
+  endGameAnswer = kModalCancel;
+  dialogs.endGame = [&] {
+    asked.push_back(form->phase() == WindowLife::Phase::AskingToClose ? "asking" : "?");
+    return endGameAnswer;
+  };
+  form->UseDialogs(dialogs);
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(asked.back(), "asking");
+  EXPECT_EQ(form->phase(), WindowLife::Phase::Painted) << "no: back where it was";
+  endGameAnswer = kModalOk;
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(form->phase(), WindowLife::Phase::Closed);
+}
+
 TEST_F(MainWindow, TheClockShowsTheTimeOfThePuzzleShownAfterEveryChange) {
   Start();
   form->show();
