@@ -84,8 +84,9 @@ bool MusicSynth::Make() {
     return false;
   }
   fonts_ = SoundFonts(named);
-  // What every tune starts with; each tune adds its own when it starts.
-  covered_ = TunePresets("");
+  // No preset yet, but the fonts are read whole: a damaged one is found now.
+  // Each tune adds its presets when it starts.
+  covered_ = {};
   if (!LoadSubsets(ServeSubsets(covered_))) {
     ReportProblem("no General MIDI sound font could be read; music stays silent");
     return false;

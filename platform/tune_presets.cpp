@@ -18,6 +18,9 @@ constexpr int kDrumBank = 128;
 struct ChannelChoices {
   std::set<int> banks{0};
   std::set<int> programs{0};
+  // A channel that plays no note needs no preset: without one it is silent
+  // as it would be with one, and FluidSynth loads no samples for it.
+  bool notes = false;
 };
 
 struct TuneChoices {
@@ -58,6 +61,7 @@ void ReadTrack(std::string_view track, TuneChoices& choices) {
     if (!in.ok()) return;
     ChannelChoices& channel = choices.channels[status & 0x0F];
     if (kind == 0xC0) channel.programs.insert(first & 0x7F);
+    if (kind == 0x90) channel.notes = true;
     if (kind == 0xB0 && first == 0) channel.banks.insert(second & 0x7F);
   }
 }
@@ -80,11 +84,12 @@ PresetNumbers TunePresets(std::string_view midi) {
       in.Skip(length);
     }
   }
-  PresetNumbers presets{{0, 0}, {kDrumBank, 0}};
+  PresetNumbers presets;
   for (int c = 0; c < 16; ++c) {
     const ChannelChoices& channel = choices.channels[c];
+    if (!channel.notes) continue;
     for (const int program : channel.programs) {
-      if (c == kDrumChannel || choices.exclusive) presets.insert({kDrumBank, program});
+      if (c == kDrumChannel || choices.exclusive) presets.insert({kDrumBank, program}), presets.insert({kDrumBank, 0});
       // Bank 0 is among the banks: where a font lacks a bank's program, this is its stand-in.
       // Banks are ignored on the drum channel as far as we know; a preset too many costs nothing.
       for (const int bank : channel.banks) presets.insert({bank, program});

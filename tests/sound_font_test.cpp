@@ -245,23 +245,26 @@ TEST(FontSubset, ADamagedFontIsRefused) {
   EXPECT_TRUE(Subset(font, {{0, 0}}, error)) << "the unspoiled font: " << error;
 }
 
-// Program changes (0xC0), bank selects (controller 0) and the drum channel (9).
+// Program changes (0xC0), bank selects (controller 0), notes (0x90) and the drum channel (9).
 TEST(TunePresets, AreThoseFluidSynthMaySelect) {
   const struct {
     const char* what;
     std::string tune;
     PresetNumbers presets;
   } cases[] = {
-      {"notes only", testing::kOneSecond, {{0, 0}, {128, 0}}},
-      {"a program", Midi(std::string("\x00\xC1\x0B", 3), 10), {{0, 0}, {0, 11}, {128, 0}}},
-      {"bank and program", Midi(std::string("\x00\xB2\x00\x05\x00\xC2\x28", 7), 10),
-       {{0, 0}, {0, 40}, {5, 0}, {5, 40}, {128, 0}}},
-      {"running status", Midi(std::string("\x00\xC3\x10\x00\x11", 5), 10), {{0, 0}, {0, 16}, {0, 17}, {128, 0}}},
-      {"a drum kit", Midi(std::string("\x00\xC9\x19", 3), 10), {{0, 0}, {0, 25}, {128, 0}, {128, 25}}},
-      {"a system exclusive message", Midi(std::string("\x00\xF0\x01\xF7\x00\xC4\x02", 7), 10),
+      {"notes only", testing::kOneSecond, {{0, 0}}},
+      {"a program", Midi(std::string("\x00\xC1\x0B\x00\x91\x3C\x64", 7), 10), {{0, 0}, {0, 11}}},
+      {"a program on a channel without notes", Midi(std::string("\x00\xC1\x0B\x00\x92\x3C\x64", 7), 10), {{0, 0}}},
+      {"bank and program", Midi(std::string("\x00\xB2\x00\x05\x00\xC2\x28\x00\x92\x3C\x64", 11), 10),
+       {{0, 0}, {0, 40}, {5, 0}, {5, 40}}},
+      {"running status", Midi(std::string("\x00\xC3\x10\x00\x11\x00\x93\x3C\x64", 9), 10),
+       {{0, 0}, {0, 16}, {0, 17}}},
+      {"a drum kit", Midi(std::string("\x00\xC9\x19\x00\x99\x24\x64", 7), 10), {{0, 0}, {0, 25}, {128, 0}, {128, 25}}},
+      {"a system exclusive message", Midi(std::string("\x00\xF0\x01\xF7\x00\xC4\x02\x00\x94\x3C\x64", 11), 10),
        {{0, 0}, {0, 2}, {128, 0}, {128, 2}}},
-      {"cut in an event", Midi(std::string("\x00\xC1\x0B\x00\xC2\x0C", 6), 10).substr(0, 27), {{0, 0}, {0, 11}, {128, 0}}},
-      {"no MIDI", "RIFF....WAVE", {{0, 0}, {128, 0}}},
+      {"cut in an event", Midi(std::string("\x00\x91\x3C\x64\x00\xC1\x0B\x00\xC2\x0C", 10), 10).substr(0, 31),
+       {{0, 0}, {0, 11}}},
+      {"no MIDI", "RIFF....WAVE", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(TunePresets(c.tune), c.presets) << c.what;
 }
