@@ -3,59 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/checked_bytes.h"
+
 namespace blivo {
 
 namespace {
-
-// A file's bytes, read with every bound checked: a read past the end fails
-// the whole reading.
-class Bytes {
- public:
-  Bytes(std::string_view data) : data_(data) {}
-
-  bool ok() const { return ok_; }
-  bool done() const { return !ok_ || at_ >= data_.size(); }
-  std::size_t at() const { return at_; }
-  void Skip(std::uint64_t n) {
-    if (n > data_.size() - std::min(at_, data_.size())) ok_ = false;
-    else at_ += static_cast<std::size_t>(n);
-  }
-  std::uint8_t Byte() {
-    if (at_ >= data_.size()) return ok_ = false, 0;
-    return static_cast<std::uint8_t>(data_[at_++]);
-  }
-  std::uint32_t Big(int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = v << 8 | Byte();
-    return v;
-  }
-  std::uint32_t Little32() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t{Byte()} << (8 * i);
-    return v;
-  }
-  // A variable-length quantity: at most four bytes of seven bits each.
-  std::uint32_t Variable() {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-      const std::uint8_t b = Byte();
-      v = v << 7 | (b & 0x7F);
-      if (!(b & 0x80)) return v;
-    }
-    ok_ = false;
-    return 0;
-  }
-  bool Tag(std::string_view tag) {
-    if (data_.size() - std::min(at_, data_.size()) < tag.size() || data_.substr(at_, tag.size()) != tag) return false;
-    at_ += tag.size();
-    return true;
-  }
-
- private:
-  std::string_view data_;
-  std::size_t at_ = 0;
-  bool ok_ = true;
-};
 
 struct Tempo {
   std::uint64_t tick;
@@ -67,7 +19,7 @@ constexpr std::uint32_t kDefaultTempo = 500000;  // 120 quarters a minute
 // One track's events; returns the tick of its end (its last event when the
 // end-of-track mark is missing), or nothing for a track that cannot be read.
 std::optional<std::uint64_t> ReadTrack(std::string_view track, std::vector<Tempo>& tempos) {
-  Bytes in(track);
+  CheckedBytes in(track);
   std::uint64_t tick = 0;
   std::uint8_t running = 0;
   while (!in.done()) {
@@ -104,9 +56,11 @@ std::optional<std::uint64_t> ReadTrack(std::string_view track, std::vector<Tempo
   return tick;
 }
 
-std::string_view StandardFile(std::string_view file) {
+}  // namespace
+
+std::string_view StandardMidiFile(std::string_view file) {
   // RIFF, size, "RMID", then chunks; the "data" chunk holds the MIDI file.
-  Bytes in(file);
+  CheckedBytes in(file);
   if (!in.Tag("RIFF")) return file;
   in.Skip(4);
   if (!in.Tag("RMID")) return {};
@@ -121,11 +75,9 @@ std::string_view StandardFile(std::string_view file) {
   return {};
 }
 
-}  // namespace
-
 std::optional<std::chrono::milliseconds> MidiLength(std::string_view given) {
-  const std::string_view file = StandardFile(given);
-  Bytes in(file);
+  const std::string_view file = StandardMidiFile(given);
+  CheckedBytes in(file);
   if (!in.Tag("MThd")) return std::nullopt;
   const std::uint32_t headerLength = in.Big(4);
   if (headerLength < 6) return std::nullopt;

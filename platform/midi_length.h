@@ -14,4 +14,8 @@ namespace blivo {
 // looked into) or their time cannot be worked out.
 std::optional<std::chrono::milliseconds> MidiLength(std::string_view file);
 
+// The standard MIDI file in file: itself, or the one a RIFF "RMID" wrapper
+// holds; empty when a wrapper holds none.
+std::string_view StandardMidiFile(std::string_view file);
+
 }  // namespace blivo

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/audio_device.h"
+#include "platform/font_subset_files.h"
 #include "platform/paths.h"
 #include "platform/report.h"
 #include "platform/sound_library.h"
 #include "platform/synth_library.h"
+#include "platform/tune_presets.h"
 
 namespace blivo {
 
@@ -72,19 +74,20 @@ bool MusicSynth::Make() {
     ReportProblem("cannot make the synthesizer; playing without music");
     return false;
   }
+  if (!AddSubsetLoader(synth_, settings_)) {
+    ReportProblem("the synthesizer takes no sound fonts of ours; playing without music");
+    return false;
+  }
   const std::string named = SoundFontPath();
   if (named.empty()) {
     ReportProblem("no General MIDI sound font found; music stays silent");
     return false;
   }
-  int loaded = 0;
-  for (const std::string& font : SoundFonts(named)) {
-    if (fluid->LoadSoundFont(synth_, font.c_str(), 1) != FLUID_FAILED)
-      ++loaded;
-    else
-      ReportProblem("cannot read the sound font " + font);
-  }
-  if (loaded == 0) {
+  fonts_ = SoundFonts(named);
+  // No preset yet, but the fonts are read whole: a damaged one is found now.
+  // Each tune adds its presets when it starts.
+  covered_ = {};
+  if (!LoadSubsets(ServeSubsets(covered_))) {
     ReportProblem("no General MIDI sound font could be read; music stays silent");
     return false;
   }
@@ -100,6 +103,33 @@ MusicSynth::~MusicSynth() {
   if (player_) fluid->DeletePlayer(player_);
   if (synth_) fluid->DeleteSynth(synth_);
   if (settings_) fluid->DeleteSettings(settings_);
+}
+
+std::vector<std::string> MusicSynth::ServeSubsets(const PresetNumbers& wanted) const {
+  std::vector<std::string> names;
+  for (const std::string& font : fonts_) {
+    std::string error;
+    if (auto name = ServeFontSubset(font, wanted, error))
+      names.push_back(std::move(*name));
+    else
+      ReportProblem("cannot read the sound font " + font + " (" + error + ")");
+  }
+  return names;
+}
+
+// The subsets named take the place of those loaded before; the old ones stay
+// where none of the new could be loaded.
+bool MusicSynth::LoadSubsets(const std::vector<std::string>& names) {
+  const SynthLibrary* fluid = Synth();
+  std::vector<int> loaded;
+  for (const std::string& name : names) {
+    const int id = fluid->LoadSoundFont(synth_, name.c_str(), 1);
+    if (id != FLUID_FAILED) loaded.push_back(id);
+  }
+  if (loaded.empty()) return false;
+  for (const int id : loaded_) fluid->UnloadSoundFont(synth_, id, 1);
+  loaded_ = std::move(loaded);
+  return true;
 }
 
 void MusicSynth::Mix(void* self, unsigned char* stream, int bytes) {
@@ -132,10 +162,19 @@ void MusicSynth::EndTune() {
 
 bool MusicSynth::Start(const std::string& midi, std::chrono::milliseconds length) {
   const SynthLibrary* fluid = Synth();
+  // A tune that selects presets no tune before did has the fonts loaded again
+  // with them; that is read before the tune that plays is stopped.
+  std::vector<std::string> subsets;
+  const PresetNumbers tune = TunePresets(midi);
+  if (!std::includes(covered_.begin(), covered_.end(), tune.begin(), tune.end())) {
+    covered_.insert(tune.begin(), tune.end());
+    subsets = ServeSubsets(covered_);
+  }
   // The player joins the synthesizer's list of timers, which the audio thread
   // walks while it renders: it is made and let go under the tune's lock.
   const std::lock_guard lock(tune_);
   EndTune();
+  if (!subsets.empty()) LoadSubsets(subsets);
   lengthFrames_ = length.count() * rate_ / 1000;
   player_ = fluid->NewPlayer(synth_);
   if (!player_ || fluid->AddMem(player_, midi.data(), midi.size()) != FLUID_OK || fluid->Play(player_) != FLUID_OK) {

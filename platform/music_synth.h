@@ -9,8 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fluidsynth.h>
+
+#include "platform/sound_font_subset.h"
 
 namespace blivo {
 
@@ -42,6 +45,8 @@ class MusicSynth {
  private:
   MusicSynth() = default;
   bool Make();
+  std::vector<std::string> ServeSubsets(const PresetNumbers& wanted) const;
+  bool LoadSubsets(const std::vector<std::string>& names);
   void EndTune();
   static void Mix(void* self, unsigned char* stream, int bytes);
 
@@ -50,6 +55,12 @@ class MusicSynth {
   int channels_ = 2;
   int rate_ = 44100;
   bool hooked_ = false;
+
+  // The sound fonts named, each loaded as the subset of the presets of the
+  // tunes started so far: all tunes but the first usually find theirs there.
+  std::vector<std::string> fonts_;
+  PresetNumbers covered_;
+  std::vector<int> loaded_;
 
   // What the audio thread reads while it renders, and the game changes.
   mutable std::mutex tune_;

@@ -31,6 +31,11 @@ const SynthLibrary* Open() {
                         Resolve(library, "new_fluid_synth", synth.NewSynth, missing) &&
                         Resolve(library, "delete_fluid_synth", synth.DeleteSynth, missing) &&
                         Resolve(library, "fluid_synth_sfload", synth.LoadSoundFont, missing) &&
+                        Resolve(library, "fluid_synth_sfunload", synth.UnloadSoundFont, missing) &&
+                        Resolve(library, "new_fluid_defsfloader", synth.NewDefaultLoader, missing) &&
+                        Resolve(library, "delete_fluid_sfloader", synth.DeleteLoader, missing) &&
+                        Resolve(library, "fluid_sfloader_set_callbacks", synth.SetLoaderCallbacks, missing) &&
+                        Resolve(library, "fluid_synth_add_sfloader", synth.AddLoader, missing) &&
                         Resolve(library, "fluid_synth_write_s16", synth.WriteS16, missing) &&
                         Resolve(library, "fluid_synth_all_sounds_off", synth.AllSoundsOff, missing) &&
                         Resolve(library, "new_fluid_player", synth.NewPlayer, missing) &&

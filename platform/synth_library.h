@@ -17,6 +17,11 @@ struct SynthLibrary {
   decltype(&new_fluid_synth) NewSynth;
   decltype(&delete_fluid_synth) DeleteSynth;
   decltype(&fluid_synth_sfload) LoadSoundFont;
+  decltype(&fluid_synth_sfunload) UnloadSoundFont;
+  decltype(&new_fluid_defsfloader) NewDefaultLoader;
+  decltype(&delete_fluid_sfloader) DeleteLoader;
+  decltype(&fluid_sfloader_set_callbacks) SetLoaderCallbacks;
+  decltype(&fluid_synth_add_sfloader) AddLoader;
   decltype(&fluid_synth_write_s16) WriteS16;
   decltype(&fluid_synth_all_sounds_off) AllSoundsOff;
   decltype(&new_fluid_player) NewPlayer;

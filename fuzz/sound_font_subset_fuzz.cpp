@@ -1,0 +1,23 @@
+// Any bytes as a sound font: the subset is made or refused, never read past
+// the font's end, and a subset made is a whole RIFF file.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sound_font_subset.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string font(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  const auto subset = blivo::MakeFontSubset(
+      [&](std::uint64_t offset, std::size_t count, char* into) {
+        if (offset > font.size() || count > font.size() - offset) return false;
+        font.copy(into, count, offset);
+        return true;
+      },
+      font.size(), {{0, 0}, {0, 19}, {8, 14}, {128, 0}}, error);
+  if (!subset) return error.empty() ? (std::abort(), 0) : 0;
+  if (subset->samplesAt + subset->samplesSize > font.size()) std::abort();
+  if (subset->head.compare(0, 4, "RIFF") != 0) std::abort();
+  return 0;
+}
