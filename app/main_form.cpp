@@ -16,7 +16,7 @@
 #include "app/timer_guard.h"
 #include "app/tool_bar.h"
 #include "app/window_placement.h"
-#include "help/hh.h"
+#include "help/help_desk.h"
 #include "help/pages/help.h"
 #include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
@@ -91,7 +91,8 @@ void TMainForm::FormCreate() {
   // Read while the help layer and the buttons are set up.
   pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile), paintedScale_);
   Randomize(GameSeed());
-  helpSystem_ = std::make_unique<THookHelpSystem>(ProgramFilePath(programFolder_, "tnix.chm"), "", 0);
+  const std::string helpFile = ProgramFilePath(programFolder_, "tnix.chm");
+  help_ = options_.help ? options_.help(helpFile) : GameHelp(helpFile);
 
   button("soundbtn")->setChecked(audio_.soundOn());
   button("MidiBtn")->setChecked(audio_.musicOn());
@@ -349,7 +350,7 @@ void TMainForm::TongueBtnClick() {
 
 void TMainForm::HelpBtnClick() {
   const TimerStopped stopped(timer_);
-  ApplicationHelpContext(German() ? IDH_GERMAN : IDH_ENGLISH);
+  help_->ShowTopic(German() ? IDH_GERMAN : IDH_ENGLISH);
 }
 
 void TMainForm::BlivoBtnClick() { OpenLink(kMakerSite); }
@@ -408,8 +409,7 @@ CommonSettings TMainForm::CurrentSettings() const {
 
 void TMainForm::FormClose() {
   timer_.stop();
-  helpSystem_.reset();
-  CloseAllHelp();
+  help_->CloseAll();
   // The game closed last leaves its settings, whatever another game saved
   // meanwhile; a file that holds them already is not touched.
   WriteCommonSettings(*store_, CurrentSettings(), SettingsStore::Write::Over);

@@ -22,7 +22,7 @@ class QToolButton;
 namespace blivo {
 
 class BoardBox;
-class THookHelpSystem;
+class HelpDesk;
 class ToolBar;
 
 class TMainForm : public QWidget, public PuzzleHost {
@@ -30,6 +30,8 @@ class TMainForm : public QWidget, public PuzzleHost {
   struct Options {
     std::string programFolder;  // empty: the executable's folder
     Dialogs dialogs = PlaceholderDialogs();
+    // The help for the help file at the path given; empty: the game's own.
+    std::function<std::unique_ptr<HelpDesk>(const std::string& chmFile)> help;
   };
 
   explicit TMainForm(Options options);
@@ -132,7 +134,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   bool greetingDue_ = false;  // the first activation greets and may ask for the language
   std::string programFolder_;  // where the game's files are read, with a trailing separator
   std::unique_ptr<SettingsStore> store_;
-  std::unique_ptr<THookHelpSystem> helpSystem_;
+  std::unique_ptr<HelpDesk> help_;
   QTimer timer_;
 
   Bitmap clockBitmap_;

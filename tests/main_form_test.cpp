@@ -29,6 +29,7 @@
 #include "app/main_form.h"
 #include "app/tool_bar.h"
 #include "shared/language.h"
+#include "help/help_desk.h"
 #include "help/hh.h"
 #include "platform/embedded_assets.h"
 #include "puzzle_fixture.h"
@@ -428,6 +429,34 @@ TEST_F(MainWindow, ASolvePlaysTheSolvedSoundOnlyWithTheSoundOn) {
   form->puzzleSolved();
   EXPECT_EQ(GameState[Gripple], Solved);
   EXPECT_EQ(form->soundPlaying(), 4) << "the turn's sound plays on; no solved sound started";
+}
+
+// The help the window is given: the topic of the language shown, and every
+// help window closed when the game closes.
+class RecordedHelp : public HelpDesk {
+ public:
+  explicit RecordedHelp(std::vector<std::string>& log) : log_(log) {}
+  void ShowTopic(int contextId) override { log_.push_back("topic " + std::to_string(contextId)); }
+  void CloseAll() override { log_.push_back("close all"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(MainWindow, TheHelpItIsGivenShowsTheTopicOfTheLanguageAndClosesWithTheGame) {
+  std::vector<std::string> help;
+  std::string file;
+  form = std::make_unique<TMainForm>(TMainForm::Options{BLIVO_GAME_DIR, dialogs, [&](const std::string& chm) {
+                                                          file = chm;
+                                                          return std::make_unique<RecordedHelp>(help);
+                                                        }});
+  EXPECT_EQ(file, std::string(BLIVO_GAME_DIR) + "tnix.chm");
+  Language = 0;
+  form->HelpBtnClick();
+  Language = 1;
+  form->HelpBtnClick();
+  form->FormClose();
+  EXPECT_EQ(help, (std::vector<std::string>{"topic 2", "topic 1", "close all"}));
 }
 
 TEST_F(MainWindow, DialogsStopTheClockExceptTheLanguageChoice) {
