@@ -30,10 +30,7 @@ MainTexts MainWindowTexts(bool german, int puzzleMode, bool soundOn, bool musicO
                    : Pick(german, {"Ich mag die Musik.", "Ich like the music."});
   t.highscore = Pick(german, {"Wer sind die Besten?", "Who is the best?"});
   t.exit = Pick(german, {"Ich hab genug!", "That's enough for now!"});
-  t.gripple = Pick(german, {"Jetzt spiel ich eine Runde GRIPPLE.", "A lap GRIPPLE for me."});
-  t.hexagon = Pick(german, {"Jetzt knack ich schnell das HEXAGON.", "I quickly solve the HEXAGON."});
-  t.oktopus = Pick(german, {"Nach OKTOPUS steht mir der Sinn.", "OPTOPUS is, what I like now."});
-  t.wedding = Pick(german, {"WEDDING wartet schon auf mich.", "WEDDING waits for me."});
+  for (int mode = 0; mode < kPuzzleCount; ++mode) t.puzzles[mode] = PuzzleRowOf(mode).hint.in(german);
   t.timeLabel = Pick(german, {"Zeit:", "Time:"});
   // The language button offers the other language, in that language.
   t.tongue = Pick(german, {"I don't speak german.", "Ich spreche nicht englisch."});

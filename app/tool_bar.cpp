@@ -9,27 +9,37 @@
 #include "app/board_widgets.h"
 #include "platform/display_scale.h"
 #include "platform/embedded_assets.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace blivo {
 
-const std::array<ToolButtonEntry, 15> kToolButtons = {{
-    {"MixBtn", "mix", {4, 4, 25, 25}, ToolKind::Push, &MainTexts::mix},
-    {"OptionBtn", "option", {28, 4, 25, 25}, ToolKind::ActsOnPress, &MainTexts::option},
-    {"PauseBtn", "pause", {52, 4, 25, 25}, ToolKind::Push, &MainTexts::pause},
-    {"soundbtn", "sound", {76, 4, 25, 25}, ToolKind::Toggle, &MainTexts::sound},
-    {"MidiBtn", "music", {100, 4, 25, 25}, ToolKind::Toggle, &MainTexts::midi},
-    {"HighScoreBtn", "highscore", {124, 4, 25, 25}, ToolKind::Push, &MainTexts::highscore},
-    {"ExitBtn", "exit", {148, 4, 25, 25}, ToolKind::Push, &MainTexts::exit},
-    {"GrippleBtn", "gripple", {176, 4, 25, 25}, ToolKind::Puzzle, &MainTexts::gripple},
-    {"HexagonBtn", "hexagon", {200, 4, 25, 25}, ToolKind::Puzzle, &MainTexts::hexagon},
-    {"OktopusBtn", "oktopus", {224, 4, 25, 25}, ToolKind::Puzzle, &MainTexts::oktopus},
-    // Two pixels higher than its neighbours.
-    {"WeddingBtn", "wedding", {249, 2, 25, 25}, ToolKind::Puzzle, &MainTexts::wedding},
-    {"TongueBtn", "tongue", {394, 4, 25, 25}, ToolKind::Push, &MainTexts::tongue},
-    {"HelpBtn", "help", {420, 4, 25, 25}, ToolKind::Push, &MainTexts::help},
-    {"InfoBtn", "info", {444, 4, 25, 25}, ToolKind::Push, &MainTexts::info},
-    {"BlivoBtn", "blivo", {468, 4, 29, 25}, ToolKind::Push, &MainTexts::blivo},
-}};
+const std::vector<ToolButtonEntry>& ToolButtons() {
+  static const std::vector<ToolButtonEntry> buttons = [] {
+    std::vector<ToolButtonEntry> all = {
+        {"MixBtn", "mix", {4, 4, 25, 25}, ToolKind::Push, &MainTexts::mix},
+        {"OptionBtn", "option", {28, 4, 25, 25}, ToolKind::ActsOnPress, &MainTexts::option},
+        {"PauseBtn", "pause", {52, 4, 25, 25}, ToolKind::Push, &MainTexts::pause},
+        {"soundbtn", "sound", {76, 4, 25, 25}, ToolKind::Toggle, &MainTexts::sound},
+        {"MidiBtn", "music", {100, 4, 25, 25}, ToolKind::Toggle, &MainTexts::midi},
+        {"HighScoreBtn", "highscore", {124, 4, 25, 25}, ToolKind::Push, &MainTexts::highscore},
+        {"ExitBtn", "exit", {148, 4, 25, 25}, ToolKind::Push, &MainTexts::exit},
+    };
+    for (int mode = 0; mode < kPuzzleCount; ++mode) {
+      const PuzzleRow& row = PuzzleRowOf(mode);
+      const Rect r = row.button;
+      all.push_back({row.buttonName, row.glyph, QRect(r.x, r.y, r.w, r.h), ToolKind::Puzzle, nullptr, mode});
+    }
+    const ToolButtonEntry rest[] = {
+        {"TongueBtn", "tongue", {394, 4, 25, 25}, ToolKind::Push, &MainTexts::tongue},
+        {"HelpBtn", "help", {420, 4, 25, 25}, ToolKind::Push, &MainTexts::help},
+        {"InfoBtn", "info", {444, 4, 25, 25}, ToolKind::Push, &MainTexts::info},
+        {"BlivoBtn", "blivo", {468, 4, 29, 25}, ToolKind::Push, &MainTexts::blivo},
+    };
+    all.insert(all.end(), std::begin(rest), std::end(rest));
+    return all;
+  }();
+  return buttons;
+}
 
 ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x, int y)> pressedAt) {
   panel_ = new QWidget(window);
@@ -40,9 +50,7 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
 
   puzzleGroup_ = new QButtonGroup(window);
   puzzleGroup_->setExclusive(true);
-  int puzzle = 0;
-  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-    const ToolButtonEntry& entry = kToolButtons[i];
+  for (const ToolButtonEntry& entry : ToolButtons()) {
     QToolButton* b = nullptr;
     if (entry.kind == ToolKind::ActsOnPress) {
       auto* press = new PressButton(panel_);
@@ -59,8 +67,8 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
     b->setIcon(glyph);
     b->setIconSize(GlyphSize(entry.glyph));
     if (entry.kind == ToolKind::Toggle || entry.kind == ToolKind::Puzzle) b->setCheckable(true);
-    if (entry.kind == ToolKind::Puzzle) puzzleGroup_->addButton(b, puzzle++);
-    buttons_[i] = b;
+    if (entry.kind == ToolKind::Puzzle) puzzleGroup_->addButton(b, entry.puzzle);
+    buttons_.push_back(b);
   }
 
   auto* bevel = new QFrame(panel_);
@@ -90,8 +98,8 @@ void ToolBar::UsePaintedScale(int scale) {
 }
 
 QToolButton* ToolBar::button(const char* name) const {
-  for (std::size_t i = 0; i < kToolButtons.size(); ++i)
-    if (std::strcmp(kToolButtons[i].name, name) == 0) return buttons_[i];
+  for (std::size_t i = 0; i < ToolButtons().size(); ++i)
+    if (std::strcmp(ToolButtons()[i].name, name) == 0) return buttons_[i];
   return nullptr;
 }
 
@@ -103,8 +111,8 @@ void ToolBar::ShowTimeCaption(const MainTexts& texts, bool german) {
 }
 
 void ToolBar::ApplyHints(const MainTexts& texts) {
-  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-    const QString hint = QString::fromStdString(texts.*kToolButtons[i].hint);
+  for (std::size_t i = 0; i < ToolButtons().size(); ++i) {
+    const QString hint = QString::fromStdString(ToolButtons()[i].HintIn(texts));
     buttons_[i]->setToolTip(hint);
     buttons_[i]->setAccessibleName(hint);
     buttons_[i]->setAccessibleDescription(hint);

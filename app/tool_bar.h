@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_texts.h"
 
@@ -34,11 +35,13 @@ struct ToolButtonEntry {
   const char* glyph;
   QRect place;  // in the tool bar
   ToolKind kind;
-  std::string MainTexts::*hint;
+  std::string MainTexts::*hint;  // null for a puzzle's button: its hint is the puzzle's
+  int puzzle = -1;                // the puzzle of a puzzle's button
+  const std::string& HintIn(const MainTexts& texts) const { return puzzle >= 0 ? texts.puzzles[puzzle] : texts.*hint; }
 };
 
-// Left to right.
-extern const std::array<ToolButtonEntry, 15> kToolButtons;
+// Left to right: the game's buttons, each puzzle's from its row, and the rest.
+const std::vector<ToolButtonEntry>& ToolButtons();
 
 // The clock's controls in the tool bar.
 constexpr QRect kClockBevel{275, 4, 120, 26};
@@ -72,7 +75,7 @@ class ToolBar {
 
  private:
   QWidget* panel_;
-  std::array<QToolButton*, kToolButtons.size()> buttons_{};
+  std::vector<QToolButton*> buttons_;
   QButtonGroup* puzzleGroup_;
   QLabel* timeLabel_;
   TimBox* timbox_;

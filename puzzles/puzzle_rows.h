@@ -34,6 +34,12 @@ struct PuzzleRow {
   int moveWave;            // the number PlayWave plays at every turn: the row is the one place it is given
   const char* moveSound;   // the built-in sound of that number
   TwoTongues rules;        // the tip over the puzzle's name
+  // Its button in the tool bar: the button's name, its glyph, its place in
+  // the bar and its hint.
+  const char* buttonName;
+  const char* glyph;
+  Rect button;
+  TwoTongues hint;
 
   void (*init)();
   void (*mix)();

@@ -149,7 +149,7 @@ TEST_F(MainWindow, ToolBarButtonsStandInARowInsideTheBar) {
                {"MidiBtn", 100, 4},    {"HighScoreBtn", 124, 4}, {"ExitBtn", 148, 4},  {"GrippleBtn", 176, 4},
                {"HexagonBtn", 200, 4}, {"OktopusBtn", 224, 4}, {"WeddingBtn", 249, 2}, {"TongueBtn", 394, 4},
                {"HelpBtn", 420, 4},    {"InfoBtn", 444, 4},    {"BlivoBtn", 468, 4}};
-  ASSERT_EQ(std::size(order), kToolButtons.size()) << "every button of the bar is one of these";
+  ASSERT_EQ(std::size(order), ToolButtons().size()) << "every button of the bar is one of these";
   QRect previous;
   for (std::size_t i = 0; i < std::size(order); ++i) {
     QToolButton* b = form->button(order[i].name);
@@ -179,7 +179,7 @@ TEST_F(MainWindow, ToolBarButtonsAreNamedByTheirHintsInTheLanguage) {
   for (int language : {0, 1}) {
     Language = language;
     form->ApplyLanguage();
-    for (const ToolButtonEntry& entry : kToolButtons) {
+    for (const ToolButtonEntry& entry : ToolButtons()) {
       QToolButton* b = form->button(entry.name);
       EXPECT_FALSE(b->toolTip().isEmpty()) << entry.name;
       EXPECT_EQ(b->accessibleName(), b->toolTip()) << entry.name;
@@ -809,7 +809,7 @@ TEST_F(MainWindow, TheGameRunsAndSoundsWithOnlyItsOwnFilesBesideIt) {
   form->TimerTimer();
   EXPECT_EQ(form->soundsLoaded(), 5);
   EXPECT_EQ(form->music().files().size(), 1u);
-  for (const ToolButtonEntry& entry : kToolButtons) EXPECT_FALSE(form->button(entry.name)->icon().isNull()) << entry.name;
+  for (const ToolButtonEntry& entry : ToolButtons()) EXPECT_FALSE(form->button(entry.name)->icon().isNull()) << entry.name;
   EXPECT_FALSE(form->timeLabel()->pixmap().isNull());
   EXPECT_FALSE(form->dialogBackground().isNull());
   // The clock's last cell shows the digit 0 of the built-in strip.
