@@ -6,7 +6,7 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "platform/display_scale.h"
+#include "pictures/display_scale.h"
 
 namespace blivo {
 

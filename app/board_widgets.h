@@ -2,7 +2,7 @@
 // option button that acts on the press itself. A bitmap is shown at the
 // game's size whatever its scale: its device pixels become blocks of screen
 // pixels where the screen is finer, and are reduced smoothly where it is
-// coarser (platform/display_scale.h). A press anywhere on the pixel of the
+// coarser (pictures/display_scale.h). A press anywhere on the pixel of the
 // game means that pixel.
 #pragma once
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/settings_store.h"
+#include "storage/settings_store.h"
 
 namespace blivo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/embedded_assets.h"
+#include "pictures/embedded_assets.h"
 #include "puzzles/puzzle_rows.h"
 
 namespace blivo {

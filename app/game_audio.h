@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/music_rotation.h"
-#include "platform/wave_player.h"
+#include "audio/wave_player.h"
 
 namespace blivo {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/report.h"
+#include "system/report.h"
 
 namespace blivo {
 

@@ -14,7 +14,7 @@
 #include "dialogs/dialog_set.h"
 #include "help/hh.h"
 #include "help/hh_funcs.h"
-#include "platform/end_signals.h"
+#include "system/end_signals.h"
 
 namespace {
 

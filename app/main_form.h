@@ -11,9 +11,9 @@
 #include "app/settings_keeper.h"
 #include "app/window_life.h"
 #include "dialogs/dialogs.h"
-#include "platform/picture_ahead.h"
+#include "pictures/picture_ahead.h"
 #include "raster/raster.h"
-#include "platform/settings_store.h"
+#include "storage/settings_store.h"
 #include "puzzles/board.h"
 
 class QLabel;
@@ -67,7 +67,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   void PlaceRulesShape();
   void SelectPuzzle(int mode);
   // Shows the board and the clock from their paintings at `scale` (1 or 2,
-  // platform/display_scale.h), the board from the plain picture where its
+  // pictures/display_scale.h), the board from the plain picture where its
   // file has no painting at that scale. The window picks the scale for its
   // screen when it is made and when it moves to another screen.
   void UsePaintedScale(int scale);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/music_player.h"
+#include "audio/music_player.h"
 
 namespace blivo {
 

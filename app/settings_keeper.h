@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/common_settings.h"
-#include "platform/settings_store.h"
+#include "storage/settings_store.h"
 
 namespace blivo {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/board_widgets.h"
-#include "platform/display_scale.h"
-#include "platform/embedded_assets.h"
+#include "pictures/display_scale.h"
+#include "pictures/embedded_assets.h"
 #include "puzzles/puzzle_rows.h"
 
 namespace blivo {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "app/common_settings.h"
-#include "platform/window_frames.h"
+#include "system/window_frames.h"
 
 namespace blivo {
 

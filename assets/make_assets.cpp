@@ -11,13 +11,13 @@
 
 #include "assets/pictures.h"
 #include "assets/sounds.h"
-#include "platform/display_scale.h"
+#include "pictures/display_scale.h"
 
 namespace {
 
 // The device scales the glyphs are painted for; others are made from the next larger.
 constexpr int kGlyphScales[] = {1, 2, 3, 4};
-// The device scales the pictures are painted for (platform/display_scale.h says which a screen shows).
+// The device scales the pictures are painted for (pictures/display_scale.h says which a screen shows).
 constexpr int kPictureScales[] = {1, 2};
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
@@ -76,7 +76,7 @@ QString ScaledName(const QString& name, int scale, const char* suffix) {
 }
 
 // A glyph as the program shows it: its premultiplied pixels as they are, so
-// that nothing is decoded at start (platform/embedded_assets.h has the layout).
+// that nothing is decoded at start (pictures/embedded_assets.h has the layout).
 QByteArray GlyphPixels(const QImage& glyph) {
   const QImage image = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QByteArray bytes("BGLY", 4);

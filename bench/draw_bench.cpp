@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <string>
 
-#include "platform/board_picture.h"
+#include "pictures/board_picture.h"
 #include "puzzles/board.h"
 #include "puzzles/gripple.h"
 #include "puzzles/hexagon.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/file_version.h"
+#include "help/facts/file_version.h"
 
 namespace blivo {
 namespace {

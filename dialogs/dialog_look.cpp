@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/display_scale.h"
+#include "pictures/display_scale.h"
 
 namespace blivo {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/window_frames.h"
+#include "system/window_frames.h"
 
 namespace blivo {
 

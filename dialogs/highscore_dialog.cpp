@@ -8,9 +8,9 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/dialog_placement.h"
-#include "platform/embedded_assets.h"
-#include "platform/fonts.h"
-#include "platform/paths.h"
+#include "pictures/embedded_assets.h"
+#include "system/fonts.h"
+#include "system/paths.h"
 #include "shared/language.h"
 
 namespace blivo {

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <array>
 
-#include "platform/score_list.h"
+#include "scores/score_list.h"
 
 class QCheckBox;
 class QLabel;

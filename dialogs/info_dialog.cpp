@@ -7,9 +7,9 @@
 
 #include "dialogs/dialog_placement.h"
 #include "dialogs/dialogs.h"
-#include "platform/embedded_assets.h"
-#include "platform/fonts.h"
-#include "platform/open_link.h"
+#include "pictures/embedded_assets.h"
+#include "system/fonts.h"
+#include "system/open_link.h"
 #include "shared/identity.h"
 #include "shared/language.h"
 

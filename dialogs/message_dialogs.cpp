@@ -7,8 +7,8 @@
 #include "dialogs/dialog_placement.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/glyph_button.h"
-#include "platform/embedded_assets.h"
-#include "platform/fonts.h"
+#include "pictures/embedded_assets.h"
+#include "system/fonts.h"
 #include "shared/language.h"
 
 namespace blivo {

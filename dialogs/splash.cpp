@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "dialogs/dialog_placement.h"
-#include "platform/display_scale.h"
-#include "platform/embedded_assets.h"
-#include "platform/window_frames.h"
+#include "pictures/display_scale.h"
+#include "pictures/embedded_assets.h"
+#include "system/window_frames.h"
 
 namespace blivo {
 

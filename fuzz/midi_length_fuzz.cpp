@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/midi_length.h"
+#include "audio/midi_length.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto length = blivo::MidiLength(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/board_picture.h"
-#include "platform/picture_file.h"
+#include "pictures/board_picture.h"
+#include "pictures/picture_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

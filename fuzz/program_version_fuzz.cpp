@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/file_version.h"
+#include "help/facts/file_version.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   blivo::ParseProgramVersion(size, [&](std::uint64_t offset, std::size_t count, void* out) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/chiffre.h"
-#include "platform/score_list.h"
+#include "scores/chiffre.h"
+#include "scores/score_list.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings_text.h"
+#include "storage/settings_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sound_font_subset.h"
+#include "audio/sound_font_subset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string font(reinterpret_cast<const char*>(data), size);

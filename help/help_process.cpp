@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/report.h"
+#include "system/report.h"
 #include "help/viewer_protocol.h"
 
 namespace blivo {

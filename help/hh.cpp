@@ -8,7 +8,7 @@
 
 #include "help/help_process.h"
 #include "help/hh_funcs.h"
-#include "platform/paths.h"
+#include "system/paths.h"
 
 namespace blivo {
 

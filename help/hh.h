@@ -30,7 +30,7 @@ void CloseAllHelp();
 
 // The help viewer is a program of its own beside the game; the game never
 // opens the help file itself. Its version record stands for the viewer's
-// version (platform/file_version.h).
+// version (help/facts/file_version.h).
 inline constexpr char kHelpViewerProgram[] = "blivoturnix-help";
 // The folder the viewer is looked for in: the running program's own, unless
 // replaced (tests); empty restores it.

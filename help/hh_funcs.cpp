@@ -12,9 +12,9 @@
 #include <tuple>
 
 #include "help/hh.h"
-#include "platform/file_version.h"
-#include "platform/paths.h"
-#include "platform/system_locale.h"
+#include "help/facts/file_version.h"
+#include "system/paths.h"
+#include "help/facts/system_locale.h"
 
 namespace blivo {
 

@@ -15,7 +15,7 @@ struct FileVersion {
   std::string text;  // "major.minor.release.build", empty when there is none
 };
 
-// The version record a program file carries (platform/file_version.h); all
+// The version record a program file carries (help/facts/file_version.h); all
 // zero and empty for a file without one, or no file.
 FileVersion GetFileVersionString(const std::string& file);
 

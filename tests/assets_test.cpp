@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QImage>
 
-#include "platform/board_picture.h"
-#include "platform/embedded_assets.h"
+#include "pictures/board_picture.h"
+#include "pictures/embedded_assets.h"
 #include "puzzle_fixture.h"
 #include "puzzles/current_puzzle.h"
 #include "puzzles/gripple.h"

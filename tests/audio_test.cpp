@@ -8,11 +8,11 @@
 #include <optional>
 #include <thread>
 
-#include "platform/embedded_assets.h"
+#include "pictures/embedded_assets.h"
 #include "app/music_rotation.h"
-#include "platform/midi_length.h"
-#include "platform/music_player.h"
-#include "platform/wave_player.h"
+#include "audio/midi_length.h"
+#include "audio/music_player.h"
+#include "audio/wave_player.h"
 #include "midi_fixture.h"
 #include "puzzle_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/chiffre.h"
-#include "platform/score_list.h"
+#include "scores/chiffre.h"
+#include "scores/score_list.h"
 
 namespace blivo {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/clock_display.h"
-#include "platform/embedded_assets.h"
+#include "pictures/embedded_assets.h"
 #include "puzzle_fixture.h"
 
 namespace blivo {

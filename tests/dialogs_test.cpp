@@ -12,17 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/embedded_assets.h"
+#include "pictures/embedded_assets.h"
 #include "shared/language.h"
-#include "platform/chiffre.h"
+#include "scores/chiffre.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/highscore_dialog.h"
 #include "dialogs/info_dialog.h"
 #include "dialogs/message_dialogs.h"
-#include "platform/score_list.h"
+#include "scores/score_list.h"
 #include "dialogs/splash.h"
 #include "dialogs/tongue_dialog.h"
-#include "platform/paths.h"
+#include "system/paths.h"
 #include "modal.h"
 #include "puzzle_fixture.h"
 

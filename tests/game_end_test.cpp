@@ -8,9 +8,9 @@
 
 #include <QTest>
 
-#include "platform/chiffre.h"
-#include "platform/score_list.h"
-#include "platform/settings_store.h"
+#include "scores/chiffre.h"
+#include "scores/score_list.h"
+#include "storage/settings_store.h"
 #include "puzzles/board.h"
 #include "oktopus_solution.h"
 #include "puzzles/oktopus.h"

@@ -11,9 +11,9 @@
 #include "app/main_form.h"
 #include "shared/language.h"
 #include "dialogs/dialog_set.h"
-#include "platform/score_list.h"
+#include "scores/score_list.h"
 #include "modal.h"
-#include "platform/paths.h"
+#include "system/paths.h"
 #include "puzzle_fixture.h"
 #include "puzzles/gripple.h"
 

@@ -24,8 +24,8 @@
 #include "help/viewer/help_viewer.h"
 #include "help/hh.h"
 #include "help/hh_funcs.h"
-#include "platform/file_version.h"
-#include "platform/paths.h"
+#include "help/facts/file_version.h"
+#include "system/paths.h"
 #include "puzzle_fixture.h"
 
 namespace blivo {

@@ -31,7 +31,7 @@
 #include "shared/language.h"
 #include "help/help_desk.h"
 #include "help/hh.h"
-#include "platform/embedded_assets.h"
+#include "pictures/embedded_assets.h"
 #include "puzzle_fixture.h"
 #include "puzzles/gripple.h"
 #include "puzzles/hexagon.h"

@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "app/music_rotation.h"
-#include "platform/embedded_assets.h"
-#include "platform/music_player.h"
-#include "platform/wave_player.h"
+#include "pictures/embedded_assets.h"
+#include "audio/music_player.h"
+#include "audio/wave_player.h"
 #include "midi_fixture.h"
 #include "puzzle_fixture.h"
 

@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/board_picture.h"
-#include "platform/display_scale.h"
-#include "platform/picture_ahead.h"
-#include "platform/picture_file.h"
+#include "pictures/board_picture.h"
+#include "pictures/display_scale.h"
+#include "pictures/picture_ahead.h"
+#include "pictures/picture_file.h"
 #include "puzzle_fixture.h"
 
 namespace blivo {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_scale.h"
-#include "platform/picture_file.h"
+#include "pictures/display_scale.h"
+#include "pictures/picture_file.h"
 #include "puzzles/board.h"
 
 namespace blivo::testing {

@@ -10,8 +10,8 @@
 
 #include "app/common_settings.h"
 #include "app/main_texts.h"
-#include "platform/embedded_assets.h"
-#include "platform/settings_store.h"
+#include "pictures/embedded_assets.h"
+#include "storage/settings_store.h"
 #include "puzzle_fixture.h"
 #include "puzzles/board.h"
 #include "puzzles/current_puzzle.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "raster/raster.h"
-#include "platform/ticks.h"
+#include "system/ticks.h"
 
 namespace blivo {
 namespace {

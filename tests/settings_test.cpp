@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "app/common_settings.h"
-#include "platform/chiffre.h"
-#include "platform/score_list.h"
-#include "platform/whole_file.h"
+#include "scores/chiffre.h"
+#include "scores/score_list.h"
+#include "storage/whole_file.h"
 
 namespace blivo {
 namespace {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_subset_files.h"
-#include "platform/sound_font_subset.h"
-#include "platform/synth_library.h"
-#include "platform/tune_presets.h"
+#include "audio/font_subset_files.h"
+#include "audio/sound_font_subset.h"
+#include "audio/synth_library.h"
+#include "audio/tune_presets.h"
 #include "midi_fixture.h"
 #include "puzzle_fixture.h"
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "help/pictures/help_moves.h"
-#include "platform/board_picture.h"
+#include "pictures/board_picture.h"
 #include "puzzles/board.h"
 #include "puzzles/current_puzzle.h"
 #include "puzzles/gripple.h"

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "platform/display_scale.h"
-#include "platform/report.h"
+#include "pictures/display_scale.h"
+#include "system/report.h"
 #include "help/reader/help_contents.h"
-#include "platform/open_link.h"
+#include "system/open_link.h"
 
 namespace blivo {
 

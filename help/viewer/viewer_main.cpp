@@ -14,7 +14,7 @@
 
 #include "help/viewer/help_viewer.h"
 #include "help/viewer_protocol.h"
-#include "platform/report.h"
+#include "system/report.h"
 
 namespace {
 

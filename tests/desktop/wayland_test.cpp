@@ -10,7 +10,7 @@
 #include "app/main_form.h"
 #include "dialogs/dialog_set.h"
 #include "modal.h"
-#include "platform/settings_store.h"
+#include "storage/settings_store.h"
 #include "puzzles/gripple.h"
 #include "shared/language.h"
 
