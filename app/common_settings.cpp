@@ -27,8 +27,8 @@ CommonSettings ReadCommonSettings(const SettingsStore& store) {
   // The puzzle number indexes every per-puzzle table; anything else is Gripple.
   s.mode = store.readInt(kSection, "mode", 0);
   if (s.mode < 0 || s.mode >= kPuzzleCount) s.mode = 0;
-  s.hmode = ReadVariant(store, Hexagon);
-  s.wmode = ReadVariant(store, Wedding);
+  for (int mode = 0; mode < kPuzzleCount; ++mode)
+    if (PuzzleRowOf(mode).variantKey) s.variants[mode] = ReadVariant(store, mode);
   s.sound = store.readBool(kSection, "sound", true);
   s.music = store.readBool(kSection, "music", true);
   return s;
@@ -36,8 +36,8 @@ CommonSettings ReadCommonSettings(const SettingsStore& store) {
 
 void WriteCommonSettings(SettingsStore& store, const CommonSettings& s, SettingsStore::Write how) {
   store.writeInt(kSection, "mode", s.mode, how);
-  store.writeInt(kSection, PuzzleRowOf(Hexagon).variantKey, s.hmode, how);
-  store.writeInt(kSection, PuzzleRowOf(Wedding).variantKey, s.wmode, how);
+  for (int mode = 0; mode < kPuzzleCount; ++mode)
+    if (const char* key = PuzzleRowOf(mode).variantKey) store.writeInt(kSection, key, s.variants[mode], how);
   store.writeBool(kSection, "sound", s.sound, how);
   store.writeBool(kSection, "music", s.music, how);
   store.writeInt(kSection, "tongue", s.tongue, how);

@@ -1,9 +1,11 @@
 // Section "common" of the settings store and the stored window position.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "puzzles/game_life.h"
 #include "storage/settings_store.h"
 
 namespace blivo {
@@ -11,8 +13,8 @@ namespace blivo {
 struct CommonSettings {
   int tongue = -1;
   int mode = 0;
-  int hmode = 1;
-  int wmode = 1;
+  // Each puzzle's variant, under the key its row names; 1 for a puzzle without variants.
+  std::array<int, kPuzzleCount> variants = {1, 1, 1, 1};
   bool sound = true;
   bool music = true;
   bool operator==(const CommonSettings&) const = default;
@@ -21,7 +23,8 @@ struct CommonSettings {
 // Reads the section with its defaults; variants are clamped into range and a
 // puzzle number outside 0..3 falls back to Gripple.
 CommonSettings ReadCommonSettings(const SettingsStore& store);
-// Writes "mode", "hmode", "wmode", "sound", "music", "tongue" in that order.
+// Writes "mode", each variant's key in the puzzles' order ("hmode", "wmode"),
+// "sound", "music", "tongue" in that order.
 void WriteCommonSettings(SettingsStore& store, const CommonSettings& settings,
                          SettingsStore::Write how = SettingsStore::Write::Change);
 

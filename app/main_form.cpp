@@ -84,8 +84,8 @@ void TMainForm::FormCreate() {
   const CommonSettings settings = ReadCommonSettings(*store_);
   Language = settings.tongue;
   PuzzleMode = static_cast<std::uint8_t>(settings.mode);
-  HexagonVariant = settings.hmode;
-  WeddingVariant = settings.wmode;
+  for (int mode = 0; mode < kPuzzleCount; ++mode)
+    if (int* variant = PuzzleRowOf(mode).variant) *variant = settings.variants[mode];
   audio_.SetSwitches(settings.sound, settings.music);
   paintedScale_ = PaintedScaleFor(devicePixelRatioF());
   // Read while the help layer and the buttons are set up.
@@ -399,8 +399,8 @@ bool TMainForm::FormCloseQuery() {
 CommonSettings TMainForm::CurrentSettings() const {
   CommonSettings s;
   s.mode = PuzzleMode;
-  s.hmode = HexagonVariant;
-  s.wmode = WeddingVariant;
+  for (int mode = 0; mode < kPuzzleCount; ++mode)
+    if (const int* variant = PuzzleRowOf(mode).variant) s.variants[mode] = *variant;
   s.sound = audio_.soundOn();
   s.music = audio_.musicOn();
   s.tongue = Language;

@@ -64,18 +64,14 @@ class PuzzleRowSettings : public ::testing::Test {
 };
 
 TEST_F(PuzzleRowSettings, VariantBoundsAreWhatTheSettingsAndTheOptionButtonKeepTo) {
-  struct Case {
-    int mode;
-    int CommonSettings::*field;
-  } cases[] = {{Hexagon, &CommonSettings::hmode}, {Wedding, &CommonSettings::wmode}};
-  for (const Case& c : cases) {
-    const PuzzleRow& row = PuzzleRowOf(c.mode);
+  for (const int mode : {Hexagon, Wedding}) {
+    const PuzzleRow& row = PuzzleRowOf(mode);
     ASSERT_GT(row.variantCount, 1);
     const std::string key = row.variantKey;
-    EXPECT_EQ(Read("[common]\n" + key + "=99\n").*c.field, row.variantCount) << key;
-    EXPECT_EQ(Read("[common]\n" + key + "=0\n").*c.field, 1) << key;
+    EXPECT_EQ(Read("[common]\n" + key + "=99\n").variants[mode], row.variantCount) << key;
+    EXPECT_EQ(Read("[common]\n" + key + "=0\n").variants[mode], 1) << key;
     for (int v = 1; v <= row.variantCount; ++v)
-      EXPECT_EQ(Read("[common]\n" + key + "=" + std::to_string(v) + "\n").*c.field, v) << key;
+      EXPECT_EQ(Read("[common]\n" + key + "=" + std::to_string(v) + "\n").variants[mode], v) << key;
   }
   // Only the puzzles with variants have the rest of what a variant needs.
   for (int mode = 0; mode < kPuzzleCount; ++mode) {

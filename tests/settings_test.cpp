@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/common_settings.h"
+#include "puzzles/board.h"
 #include "scores/chiffre.h"
 #include "scores/score_list.h"
 #include "storage/whole_file.h"
@@ -50,7 +51,7 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, AnEmptyStoreGivesTheDefaults) {
   const SettingsStore store(path());
   // tongue -1, Gripple, variants 1 and 1, sound and music on.
-  EXPECT_EQ(ReadCommonSettings(store), (CommonSettings{-1, 0, 1, 1, true, true}));
+  EXPECT_EQ(ReadCommonSettings(store), (CommonSettings{-1, 0, {1, 1, 1, 1}, true, true}));
 }
 
 TEST_F(SettingsFile, StoredValuesAreClampedOrFallBack) {
@@ -72,8 +73,8 @@ TEST_F(SettingsFile, StoredValuesAreClampedOrFallBack) {
     const SettingsStore store(Write(c.text));
     const CommonSettings s = ReadCommonSettings(store);
     EXPECT_EQ(s.mode, c.mode) << c.text;
-    EXPECT_EQ(s.hmode, c.hmode) << c.text;
-    EXPECT_EQ(s.wmode, c.wmode) << c.text;
+    EXPECT_EQ(s.variants[Hexagon], c.hmode) << c.text;
+    EXPECT_EQ(s.variants[Wedding], c.wmode) << c.text;
     EXPECT_EQ(s.sound, c.sound) << c.text;
   }
 }
@@ -81,7 +82,7 @@ TEST_F(SettingsFile, StoredValuesAreClampedOrFallBack) {
 TEST_F(SettingsFile, WrittenSettingsReadBackAsTextTheyWereWrittenAs) {
   {
     SettingsStore store(path());
-    WriteCommonSettings(store, {1, 3, 2, 4, false, true});
+    WriteCommonSettings(store, {1, 3, {1, 2, 1, 4}, false, true});
     ASSERT_TRUE(store.flush());
   }
   QFile file(QString::fromStdString(path()));
@@ -90,7 +91,7 @@ TEST_F(SettingsFile, WrittenSettingsReadBackAsTextTheyWereWrittenAs) {
   for (const char* line : {"tongue=1", "mode=3", "hmode=2", "wmode=4", "sound=0", "music=1"})
     EXPECT_TRUE(text.contains(line)) << line << " in\n" << text.toStdString();
   const SettingsStore again(path());
-  EXPECT_EQ(ReadCommonSettings(again), (CommonSettings{1, 3, 2, 4, false, true}));
+  EXPECT_EQ(ReadCommonSettings(again), (CommonSettings{1, 3, {1, 2, 1, 4}, false, true}));
 }
 
 TEST_F(SettingsFile, AnUnquotedTextWithCommasReadsAsItsText) {
@@ -127,7 +128,7 @@ TEST(WindowPlacement, OnlySevenNumbersStartingWith200AreTaken) {
 void CloseTheGame(SettingsStore& store) {
   CommonSettings s = ReadCommonSettings(store);
   s.tongue = 1;
-  s.hmode = 2;
+  s.variants[Hexagon] = 2;
   WriteCommonSettings(store, s);
 }
 
@@ -202,7 +203,7 @@ TEST_F(SettingsFile, HostileFilesAreReadWhereTheyCanBeSavedAndKeepEveryByteNotCh
     EXPECT_EQ(Bytes(), c.after);
     const SettingsStore again(path());
     EXPECT_EQ(ReadCommonSettings(again).tongue, 1);
-    EXPECT_EQ(ReadCommonSettings(again).hmode, 2);
+    EXPECT_EQ(ReadCommonSettings(again).variants[Hexagon], 2);
   }
 }
 
@@ -331,7 +332,7 @@ TEST_F(SettingsFile, TwoGamesSideBySideKeepWhatTheOtherDidNotChange) {
     ASSERT_TRUE(second.flush());
 
     const SettingsStore after(path());
-    EXPECT_EQ(ReadCommonSettings(after), (CommonSettings{1, 2, 1, 1, false, true}))
+    EXPECT_EQ(ReadCommonSettings(after), (CommonSettings{1, 2, {1, 1, 1, 1}, false, true}))
         << "mode of the first, sound of the second, tongue of the last to close:\n" << Bytes();
     if (!start.empty()) {
       EXPECT_EQ(after.readText("elsewhere", "keep", ""), "me");
