@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "app/common_settings.h"
@@ -424,31 +426,6 @@ TEST_F(SettingsFile, AnEmptyLockThatAKilledGameLeftDoesNotStopTheSave) {
   EXPECT_FALSE(QFile::exists(lock));
 }
 
-// Another game makes the lock and writes its name into it a moment later: a
-// lock that is empty but fresh is such a game's, and is waited for.
-TEST_F(SettingsFile, AFreshEmptyLockIsAnotherGameAboutToSaveAndIsWaitedFor) {
-  WriteBytes("[common]\ntongue=0\n");
-  const QString lock = QString::fromStdString(path() + ".lock");
-  {
-    QFile empty(lock);
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-  }
-  std::chrono::steady_clock::time_point released;
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    released = std::chrono::steady_clock::now();
-    QFile::remove(lock);
-  });
-  SettingsStore store(path());
-  store.writeInt("common", "tongue", 1);
-  const bool saved = store.flush();
-  const auto done = std::chrono::steady_clock::now();
-  release.join();
-  EXPECT_TRUE(saved);
-  EXPECT_GE(done, released) << "the save waited for the other game's lock";
-  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
-}
-
 TEST_F(SettingsFile, UnreadableLinesAreCountedAndTheFirstNamed) {
   WriteBytes("[common]\ntongue=0\nno line of ours\n[highscore]\nplayer=Anna\nnor this\n");
   ::testing::internal::CaptureStderr();
@@ -459,24 +436,47 @@ TEST_F(SettingsFile, UnreadableLinesAreCountedAndTheFirstNamed) {
   EXPECT_EQ(store.readText("highscore", "player", ""), "Anna") << "the lines around them still read";
 }
 
-TEST_F(SettingsFile, ASaveWaitsWhileAnotherHoldsTheLock) {
-  WriteBytes("[common]\ntongue=0\n");
-  QLockFile other(QString::fromStdString(path() + ".lock"));
-  ASSERT_TRUE(other.lock());
-  std::chrono::steady_clock::time_point released;
-  std::thread release([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    released = std::chrono::steady_clock::now();
-    other.unlock();
-  });
-  SettingsStore store(path());
-  store.writeInt("common", "tongue", 1);
-  const bool saved = store.flush();
-  const auto done = std::chrono::steady_clock::now();
-  release.join();
-  EXPECT_TRUE(saved);
-  EXPECT_GE(done, released) << "the save went ahead before the lock was given up";
-  EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
+// Another game holds the lock and gives it up a moment later: the save waits
+// for it. A lock that is empty but fresh is such a game's too: it has made
+// the lock and is about to write its name into it.
+TEST_F(SettingsFile, ASaveWaitsForTheLockAnotherGameHolds) {
+  const QString lock = QString::fromStdString(path() + ".lock");
+  struct Case {
+    const char* what;
+    std::function<std::function<void()>()> hold;  // takes the lock; gives back how to give it up
+  } cases[] = {
+      {"a lock with its holder's name",
+       [&]() -> std::function<void()> {
+         auto other = std::make_shared<QLockFile>(lock);
+         EXPECT_TRUE(other->lock());
+         return [other] { other->unlock(); };
+       }},
+      {"a fresh empty lock",
+       [&]() -> std::function<void()> {
+         QFile empty(lock);
+         EXPECT_TRUE(empty.open(QIODevice::WriteOnly));
+         return [lock] { QFile::remove(lock); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes("[common]\ntongue=0\n");
+    const std::function<void()> giveUp = c.hold();
+    std::chrono::steady_clock::time_point released;
+    std::thread release([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+      released = std::chrono::steady_clock::now();
+      giveUp();
+    });
+    SettingsStore store(path());
+    store.writeInt("common", "tongue", 1);
+    const bool saved = store.flush();
+    const auto done = std::chrono::steady_clock::now();
+    release.join();
+    EXPECT_TRUE(saved);
+    EXPECT_GE(done, released) << "the save went ahead before the lock was given up";
+    EXPECT_EQ(Bytes(), "[common]\ntongue=1\n");
+  }
 }
 
 // Lowers the largest file this process may write, as a full disk would, and
