@@ -48,13 +48,11 @@ TMainForm::TMainForm(Options options) : options_(std::move(options)) {
   setFixedSize(kBoardWidth, kToolBarHeight + kBoardHeight);
   timer_.setInterval(200);
   connect(&timer_, &QTimer::timeout, this, [this] { TimerTimer(); });
-  toolBar_ = std::make_unique<ToolBar>(this, clockBitmap_, [this](int x, int y) { OptionBtnMouseDown(x, y); });
-  box_ = new BoardBox(this, BoardScreen.bitmap);
-  box_->setObjectName("box");
-  box_->setGeometry(0, kToolBarHeight, kBoardWidth, kBoardHeight);
-  box_->onPaint = [this] { boxPaint(); };
-  box_->onMouseDown = [this](Qt::MouseButton b, int x, int y) { boxMouseDown(b, x, y); };
-  box_->tipAt = [this](QPoint p) {
+  toolBar_ = std::make_unique<ToolBar>(this, board_.clock(), [this](int x, int y) { OptionBtnMouseDown(x, y); });
+  BoardBox* box = board_.box();
+  box->onPaint = [this] { boxPaint(); };
+  box->onMouseDown = [this](Qt::MouseButton b, int x, int y) { boxMouseDown(b, x, y); };
+  box->tipAt = [this](QPoint p) {
     if (!rulesShape_.contains(p + QPoint(0, kToolBarHeight))) return QString();
     return QString(rulesHint_).replace('\r', '\n');
   };
@@ -87,9 +85,8 @@ void TMainForm::FormCreate() {
   for (int mode = 0; mode < kPuzzleCount; ++mode)
     if (int* variant = PuzzleRowOf(mode).variant) *variant = settings.variants[mode];
   audio_.SetSwitches(settings.sound, settings.music);
-  paintedScale_ = PaintedScaleFor(devicePixelRatioF());
   // Read while the help layer and the buttons are set up.
-  pictureAhead_.Start(ProgramFilePath(programFolder_, PuzzleRowOf(PuzzleMode).pictureFile), paintedScale_);
+  board_.Start(programFolder_, PaintedScaleFor(devicePixelRatioF()), PuzzleMode);
   Randomize(GameSeed());
   const std::string helpFile = ProgramFilePath(programFolder_, "tnix.chm");
   help_ = options_.help ? options_.help(helpFile) : GameHelp(helpFile);
@@ -98,15 +95,13 @@ void TMainForm::FormCreate() {
   button("MidiBtn")->setChecked(audio_.musicOn());
 
   std::string error;
-  if (!LoadBackground(PuzzleMode, error)) {
+  if (!board_.Load(PuzzleMode, error)) {
     ReportProblem(error);
     options_.dialogs.errorBox(German() ? "Zuwenig Speicher! Programm wird beendet." : "Not enough memory! Program aborted.");
     return;
   }
-  BoardScreen.shown = [this](const Rect& r) { box_->showPart(r); };
+  BoardScreen.shown = [this](const Rect& r) { board_.box()->showPart(r); };
   SetPuzzleHost(this);
-  digitStrip_ = EmbeddedBitmap("digits", paintedScale_);
-  clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
   // The clock shows whatever the games do, told of every change.
   WatchGames([this] { timboxPaint(); });
 
@@ -152,53 +147,22 @@ void TMainForm::UseDialogs(const Dialogs& dialogs) {
 
 const QImage& TMainForm::dialogBackground() {
   // Read when the dialogs are made, after the board is on the screen.
-  if (dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog", paintedScale_);
+  if (dialogBackground_.isNull()) dialogBackground_ = EmbeddedPicture("dialog", board_.scale());
   return dialogBackground_;
 }
 
-void TMainForm::FormDestroy() {
-  BoardBitmap = Bitmap();
-  BackgroundBitmap = Bitmap();
-  BoardScreen.bitmap = Bitmap();
-}
-
-bool TMainForm::LoadBackground(int mode, std::string& error) {
-  Bitmap picture;
-  std::string passedOver;
-  const std::string path = ProgramFilePath(programFolder_, PuzzleRowOf(mode).pictureFile);
-  const bool read = pictureAhead_.Take(path, paintedScale_, picture, error, passedOver);
-  if (!passedOver.empty()) ReportProblem(passedOver);
-  if (!read) return false;
-  const PictureSize need = PuzzleRowOf(mode).sheet;
-  if (picture.logicalWidth() < need.width || picture.logicalHeight() < need.height) {
-    error = path + ": the picture is " + std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
-            " pixels, it needs at least " + std::to_string(need.width) + " x " + std::to_string(need.height);
-    return false;
-  }
-  BackgroundBitmap = std::move(picture);
-  // The board is composed at the scale of the picture it is composed from.
-  FitBoardToScale(BackgroundBitmap.scale());
-  return true;
-}
-
-void TMainForm::FitBoardToScale(int scale) {
-  if (!BoardBitmap.empty() && BoardBitmap.scale() == scale) return;
-  BoardBitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
-  BoardScreen.bitmap = Bitmap(kBoardWidth, kBoardHeight, 0, scale);
-}
+void TMainForm::FormDestroy() { board_.Free(); }
 
 void TMainForm::UsePaintedScale(int scale) {
-  if (!life_.reached(WindowLife::Phase::Made) || scale == paintedScale_) return;
-  paintedScale_ = scale;
+  if (!life_.reached(WindowLife::Phase::Made) || scale == board_.scale()) return;
+  board_.SetScale(scale);
   std::string error;
-  if (LoadBackground(PuzzleMode, error)) {
+  if (board_.Load(PuzzleMode, error)) {
     PuzzlePictureReloaded();
   } else {
     // The picture was there a moment ago; the board stays as it is shown.
     ReportProblem(error);
   }
-  digitStrip_ = EmbeddedBitmap("digits", scale);
-  clockBitmap_ = Bitmap(kTimboxPlace.width(), kTimboxPlace.height(), 0, digitStrip_.scale());
   toolBar_->UsePaintedScale(scale);
   // The dialogs show the ground they were given, this very image; one that is
   // open shows it anew.
@@ -206,7 +170,7 @@ void TMainForm::UsePaintedScale(int scale) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) window->update();
   ApplyLanguage();  // the clock's caption, drawn for the screen
-  box_->update();
+  board_.box()->update();
   timboxPaint();
 }
 
@@ -228,7 +192,7 @@ void TMainForm::SelectPuzzle(int mode) {
   const std::uint8_t previous = PuzzleMode;
   Bitmap kept = std::move(BackgroundBitmap);
   std::string error;
-  if (!LoadBackground(mode, error)) {
+  if (!board_.Load(mode, error)) {
     BackgroundBitmap = std::move(kept);
     ReportProblem(error);
     toolBar_->puzzleButton(previous)->setChecked(true);
@@ -247,7 +211,7 @@ void TMainForm::SelectPuzzle(int mode) {
   button("OptionBtn")->setEnabled(CurrentPuzzle().option != nullptr);
   ApplyLanguage();
   update();
-  box_->repaint();
+  board_.box()->repaint();
 }
 
 void TMainForm::boxMouseDown(Qt::MouseButton b, int x, int y) {
@@ -277,10 +241,10 @@ void TMainForm::boxPaint() {
 }
 
 void TMainForm::timboxPaint() {
-  ComposeClock(clockBitmap_, digitStrip_, PlayTime[PuzzleMode]);
+  board_.ShowTime(PlayTime[PuzzleMode]);
   // Inside the board's paint the clock joins that paint; a second paint
   // started from within one would tear the window's drawing surface.
-  toolBar_->timbox()->showClock(box_->painting());
+  toolBar_->timbox()->showClock(board_.box()->painting());
 }
 
 void TMainForm::TimerTimer() {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/board_view.h"
 #include "app/game_audio.h"
 #include "app/settings_keeper.h"
 #include "app/window_life.h"
 #include "dialogs/dialogs.h"
-#include "pictures/picture_ahead.h"
 #include "raster/raster.h"
 #include "storage/settings_store.h"
 #include "puzzles/board.h"
@@ -71,7 +71,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   // file has no painting at that scale. The window picks the scale for its
   // screen when it is made and when it moves to another screen.
   void UsePaintedScale(int scale);
-  int paintedScale() const { return paintedScale_; }
+  int paintedScale() const { return board_.scale(); }
   void boxMouseDown(Qt::MouseButton button, int x, int y);
   void boxPaint();
   void timboxPaint();
@@ -99,7 +99,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   QRect rulesShape() const { return rulesShape_; }
   QString rulesHint() const { return rulesHint_; }
   QLabel* timeLabel() const;
-  const Bitmap& clockBitmap() const { return clockBitmap_; }
+  const Bitmap& clockBitmap() const { return board_.clock(); }
   bool timerEnabled() const { return timer_.isActive(); }
   bool soundOn() const { return audio_.soundOn(); }
   bool musicOn() const { return audio_.musicOn(); }
@@ -119,8 +119,6 @@ class TMainForm : public QWidget, public PuzzleHost {
   void FormCreate();
   void FormDestroy();
   void ConnectToolBar();
-  bool LoadBackground(int mode, std::string& error);
-  void FitBoardToScale(int scale);
   void ShowForScreen();
   void FirstActivationWhenReady();
   void FindMusic();
@@ -137,16 +135,12 @@ class TMainForm : public QWidget, public PuzzleHost {
   std::unique_ptr<HelpDesk> help_;
   QTimer timer_;
 
-  Bitmap clockBitmap_;
+  BoardView board_{this};
   std::unique_ptr<ToolBar> toolBar_;
-  BoardBox* box_ = nullptr;
   QRect rulesShape_;
   QString rulesHint_;
 
-  int paintedScale_ = 1;  // the paintings of the pictures the screen wants
-  Bitmap digitStrip_;
   QImage dialogBackground_;
-  PictureAhead pictureAhead_;  // the board's picture, read while the window is made
 
   GameAudio audio_;
   std::unique_ptr<SettingsKeeper> keeper_;  // last: it reads the members above
