@@ -37,7 +37,7 @@ const SynthLibrary* Open() {
                         Resolve(library, "fluid_sfloader_set_callbacks", synth.SetLoaderCallbacks, missing) &&
                         Resolve(library, "fluid_synth_add_sfloader", synth.AddLoader, missing) &&
                         Resolve(library, "fluid_synth_write_s16", synth.WriteS16, missing) &&
-                        Resolve(library, "fluid_synth_all_sounds_off", synth.AllSoundsOff, missing) &&
+                        Resolve(library, "fluid_synth_system_reset", synth.SystemReset, missing) &&
                         Resolve(library, "new_fluid_player", synth.NewPlayer, missing) &&
                         Resolve(library, "delete_fluid_player", synth.DeletePlayer, missing) &&
                         Resolve(library, "fluid_player_add_mem", synth.AddMem, missing) &&

@@ -23,7 +23,7 @@ struct SynthLibrary {
   decltype(&fluid_sfloader_set_callbacks) SetLoaderCallbacks;
   decltype(&fluid_synth_add_sfloader) AddLoader;
   decltype(&fluid_synth_write_s16) WriteS16;
-  decltype(&fluid_synth_all_sounds_off) AllSoundsOff;
+  decltype(&fluid_synth_system_reset) SystemReset;
   decltype(&new_fluid_player) NewPlayer;
   decltype(&delete_fluid_player) DeletePlayer;
   decltype(&fluid_player_add_mem) AddMem;
