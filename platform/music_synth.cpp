@@ -60,15 +60,7 @@ bool MusicSynth::Make() {
 
   settings_ = fluid->NewSettings();
   if (!settings_) return false;
-  fluid->SetNum(settings_, "synth.sample-rate", rate);
-  // A preset's samples are read when a tune first selects it and let go when
-  // no channel holds it: the font's 6 MB or 148 MB are never all in memory.
-  fluid->SetInt(settings_, "synth.dynamic-sample-loading", 1);
-  // Pinning samples into memory is refused to most users, with a warning each time.
-  fluid->SetInt(settings_, "synth.lock-memory", 0);
-  // The player moves on with the sound rendered, not with a clock of its own:
-  // no thread of its own, and a paused tune stands still.
-  fluid->SetStr(settings_, "player.timing-source", "sample");
+  SetMusicSettings(*fluid, settings_, rate);
   synth_ = fluid->NewSynth(settings_);
   if (!synth_) {
     ReportProblem("cannot make the synthesizer; playing without music");

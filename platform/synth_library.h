@@ -35,4 +35,7 @@ struct SynthLibrary {
 // once) when it cannot be loaded.
 const SynthLibrary* Synth();
 
+// The settings the game's music is played with, at rate sound frames a second.
+void SetMusicSettings(const SynthLibrary& fluid, fluid_settings_t* settings, int rate);
+
 }  // namespace blivo

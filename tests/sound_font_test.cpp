@@ -403,14 +403,17 @@ TEST(TuneNotes, AreThoseFluidSynthMayPlayWithEachPreset) {
   for (const auto& c : cases) EXPECT_EQ(TuneNotes(c.tune), c.notes) << c.what;
 }
 
-// The synthesizer's sound of a tune, offline: every sample loaded at once, so
-// that what a subset lacks could not be fetched later.
+// The synthesizer's sound of a tune, offline, with the game's settings but
+// every sample loaded at once, so that what a subset lacks could not be
+// fetched later.
 std::vector<std::int16_t> Render(const std::string& font, const std::string& tune, bool subset) {
   const SynthLibrary* fluid = Synth();
   fluid_settings_t* settings = fluid->NewSettings();
-  fluid->SetNum(settings, "synth.sample-rate", 44100);
+  SetMusicSettings(*fluid, settings, 44100);
   fluid->SetInt(settings, "synth.dynamic-sample-loading", 0);
-  fluid->SetStr(settings, "player.timing-source", "sample");
+  // The whole font plays with FluidSynth's own number of voices: the game's
+  // fewer must cut no note.
+  if (!subset) fluid->SetInt(settings, "synth.polyphony", 256);
   fluid_synth_t* synth = fluid->NewSynth(settings);
   std::string name = font;
   if (subset) {
