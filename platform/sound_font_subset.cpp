@@ -59,7 +59,7 @@ bool ReadLayout(const FontReader& read, std::uint64_t fileSize, FontLayout& layo
   // The synthesizer holds a font whose length differs from its header's for damaged.
   if (Little(head, 4, 4) + std::uint64_t{8} != fileSize) return error = "its length is not what its header says", false;
   std::uint64_t at = sizeof riff;
-  while (fileSize - at >= 8) {
+  while (at <= fileSize && fileSize - at >= 8) {
     char chunk[12];
     if (!read(at, 8, chunk)) return error = "it cannot be read", false;
     const std::uint64_t size = Little(std::string_view(chunk, 8), 4, 4);
@@ -86,7 +86,8 @@ std::string Version(const FontReader& read, const FontLayout::Place& info, std::
   if (info.size > kLargestInfo) return error = "its information is too long", std::string();
   std::string bytes(info.size, '\0');
   if (!read(info.at + 12, bytes.size(), bytes.data())) return error = "it cannot be read", std::string();
-  for (std::size_t at = 0; bytes.size() - at >= 8;) {
+  // A part of odd length is followed by a pad byte, which the list may lack at its end.
+  for (std::size_t at = 0; at <= bytes.size() && bytes.size() - at >= 8;) {
     const std::uint32_t size = Little(bytes, at + 4, 4);
     if (size > bytes.size() - at - 8) return error = "its information runs past its end", std::string();
     if (bytes.compare(at, 4, "ifil") == 0 && size == 4) version = bytes.substr(at + 8, 4);
