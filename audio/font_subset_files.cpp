@@ -108,7 +108,7 @@ int Close(void* handle) {
 
 }  // namespace
 
-std::optional<std::string> ServeFontSubset(const std::string& font, const PresetNumbers& wanted, std::string& error) {
+std::optional<std::string> ServeFontSubset(const std::string& font, const PresetNotes& wanted, std::string& error) {
   const File file(std::fopen(font.c_str(), "rb"));
   if (!file || fseeko(file.get(), 0, SEEK_END) != 0) {
     error = std::strerror(errno);

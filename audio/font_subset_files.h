@@ -15,9 +15,9 @@
 namespace blivo {
 
 // The name under which the synthesizer loads the subset of the font file
-// holding the presets wanted; nothing, with error saying why, when the font
+// holding the presets wanted with the zones their notes sound; nothing, with error saying why, when the font
 // cannot be read or is damaged.
-std::optional<std::string> ServeFontSubset(const std::string& font, const PresetNumbers& wanted, std::string& error);
+std::optional<std::string> ServeFontSubset(const std::string& font, const PresetNotes& wanted, std::string& error);
 
 // Lets synth load served subsets by their names; call it before any font is
 // loaded. False when the synthesizer library is missing or refuses.

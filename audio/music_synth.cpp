@@ -60,15 +60,7 @@ bool MusicSynth::Make() {
 
   settings_ = fluid->NewSettings();
   if (!settings_) return false;
-  fluid->SetNum(settings_, "synth.sample-rate", rate);
-  // A preset's samples are read when a tune first selects it and let go when
-  // no channel holds it: the font's 6 MB or 148 MB are never all in memory.
-  fluid->SetInt(settings_, "synth.dynamic-sample-loading", 1);
-  // Pinning samples into memory is refused to most users, with a warning each time.
-  fluid->SetInt(settings_, "synth.lock-memory", 0);
-  // The player moves on with the sound rendered, not with a clock of its own:
-  // no thread of its own, and a paused tune stands still.
-  fluid->SetStr(settings_, "player.timing-source", "sample");
+  SetMusicSettings(*fluid, settings_, rate);
   synth_ = fluid->NewSynth(settings_);
   if (!synth_) {
     ReportProblem("cannot make the synthesizer; playing without music");
@@ -105,7 +97,7 @@ MusicSynth::~MusicSynth() {
   if (settings_) fluid->DeleteSettings(settings_);
 }
 
-std::vector<std::string> MusicSynth::ServeSubsets(const PresetNumbers& wanted) const {
+std::vector<std::string> MusicSynth::ServeSubsets(const PresetNotes& wanted) const {
   std::vector<std::string> names;
   for (const std::string& font : fonts_) {
     std::string error;
@@ -153,7 +145,10 @@ void MusicSynth::Mix(void* self, unsigned char* stream, int bytes) {
 void MusicSynth::EndTune() {
   if (player_) Synth()->DeletePlayer(player_);
   player_ = nullptr;
-  Synth()->AllSoundsOff(synth_, -1);
+  // Every tune starts from the channels FluidSynth starts with, program 0
+  // and no controller moved, which is what its subset is made for: a tune
+  // stopped halfway would leave its programs to the next.
+  Synth()->SystemReset(synth_);
   paused_ = false;
   over_.reset();
   firstSound_.reset();
@@ -162,14 +157,10 @@ void MusicSynth::EndTune() {
 
 bool MusicSynth::Start(const std::string& midi, std::chrono::milliseconds length) {
   const SynthLibrary* fluid = Synth();
-  // A tune that selects presets no tune before did has the fonts loaded again
+  // A tune that plays notes no tune before did has the fonts loaded again
   // with them; that is read before the tune that plays is stopped.
   std::vector<std::string> subsets;
-  const PresetNumbers tune = TunePresets(midi);
-  if (!std::includes(covered_.begin(), covered_.end(), tune.begin(), tune.end())) {
-    covered_.insert(tune.begin(), tune.end());
-    subsets = ServeSubsets(covered_);
-  }
+  if (!AddNotes(covered_, TuneNotes(midi))) subsets = ServeSubsets(covered_);
   // The player joins the synthesizer's list of timers, which the audio thread
   // walks while it renders: it is made and let go under the tune's lock.
   const std::lock_guard lock(tune_);

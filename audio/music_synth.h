@@ -45,7 +45,7 @@ class MusicSynth {
  private:
   MusicSynth() = default;
   bool Make();
-  std::vector<std::string> ServeSubsets(const PresetNumbers& wanted) const;
+  std::vector<std::string> ServeSubsets(const PresetNotes& wanted) const;
   bool LoadSubsets(const std::vector<std::string>& names);
   void EndTune();
   static void Mix(void* self, unsigned char* stream, int bytes);
@@ -56,10 +56,10 @@ class MusicSynth {
   int rate_ = 44100;
   bool hooked_ = false;
 
-  // The sound fonts named, each loaded as the subset of the presets of the
-  // tunes started so far: all tunes but the first usually find theirs there.
+  // The sound fonts named, each loaded as the subset of the presets and notes
+  // of the tunes started so far: a tune started again finds its own there.
   std::vector<std::string> fonts_;
-  PresetNumbers covered_;
+  PresetNotes covered_;
   std::vector<int> loaded_;
 
   // What the audio thread reads while it renders, and the game changes.

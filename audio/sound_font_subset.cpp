@@ -59,7 +59,7 @@ bool ReadLayout(const FontReader& read, std::uint64_t fileSize, FontLayout& layo
   // The synthesizer holds a font whose length differs from its header's for damaged.
   if (Little(head, 4, 4) + std::uint64_t{8} != fileSize) return error = "its length is not what its header says", false;
   std::uint64_t at = sizeof riff;
-  while (fileSize - at >= 8) {
+  while (at <= fileSize && fileSize - at >= 8) {
     char chunk[12];
     if (!read(at, 8, chunk)) return error = "it cannot be read", false;
     const std::uint64_t size = Little(std::string_view(chunk, 8), 4, 4);
@@ -86,7 +86,8 @@ std::string Version(const FontReader& read, const FontLayout::Place& info, std::
   if (info.size > kLargestInfo) return error = "its information is too long", std::string();
   std::string bytes(info.size, '\0');
   if (!read(info.at + 12, bytes.size(), bytes.data())) return error = "it cannot be read", std::string();
-  for (std::size_t at = 0; bytes.size() - at >= 8;) {
+  // A part of odd length is followed by a pad byte, which the list may lack at its end.
+  for (std::size_t at = 0; at <= bytes.size() && bytes.size() - at >= 8;) {
     const std::uint32_t size = Little(bytes, at + 4, 4);
     if (size > bytes.size() - at - 8) return error = "its information runs past its end", std::string();
     if (bytes.compare(at, 4, "ifil") == 0 && size == 4) version = bytes.substr(at + 8, 4);
@@ -158,6 +159,7 @@ class Renumbering {
     if (made) order_.push_back(original);
     return place->second;
   }
+  bool Names(std::uint32_t original) const { return original < available_; }
   const std::vector<std::uint32_t>& order() const { return order_; }
 
  private:
@@ -166,9 +168,46 @@ class Renumbering {
   std::vector<std::uint32_t> order_;
 };
 
-// The zones of header `index` with their lists, its reference generators
-// renumbered into below.
-bool CopyHeader(const Level& level, std::size_t index, LevelCopy& copy, Renumbering& below, std::string& error) {
+// The key and velocity ranges FluidSynth reads from a zone's generators
+// [first, end): a key range only as the first generator, a velocity range only
+// first or right after the key range; it drops them anywhere else, and a zone
+// without one holds every key or velocity.
+struct ZoneRange {
+  int keyLow = 0, keyHigh = 127, velocityLow = 0, velocityHigh = 127;
+  bool Holds(const PlayedNote& note) const {
+    // A range written backwards is read as no range: a zone kept too many is
+    // only memory, a zone lost is a wrong note.
+    const bool keys = keyLow > keyHigh || (keyLow <= note.key && note.key <= keyHigh);
+    const bool velocities =
+        velocityLow > velocityHigh || (velocityLow <= note.velocity && note.velocity <= velocityHigh);
+    return keys && velocities;
+  }
+};
+
+constexpr std::uint16_t kKeyRangeGenerator = 43;
+constexpr std::uint16_t kVelocityRangeGenerator = 44;
+
+ZoneRange RangeOf(const Records& generators, std::size_t first, std::size_t end) {
+  ZoneRange range;
+  auto is = [&](std::size_t g, std::uint16_t id) { return g < end && Little(generators[g], 0, 2) == id; };
+  auto low = [&](std::size_t g) { return static_cast<int>(static_cast<std::uint8_t>(generators[g][2])); };
+  auto high = [&](std::size_t g) { return static_cast<int>(static_cast<std::uint8_t>(generators[g][3])); };
+  std::size_t g = first;
+  if (is(g, kKeyRangeGenerator)) range.keyLow = low(g), range.keyHigh = high(g), ++g;
+  if (is(g, kVelocityRangeGenerator)) range.velocityLow = low(g), range.velocityHigh = high(g);
+  return range;
+}
+
+// What the level below is reached by: for each of its original indexes, the
+// notes that sound it through a zone kept.
+using Reached = std::map<std::uint32_t, PlayedNotes>;
+
+// The zones of header `index` that some of notes sound, and those that sound
+// nothing themselves (a global zone), with their lists; their reference
+// generators renumbered into below, and the notes that reach below added to
+// reached.
+bool CopyHeader(const Level& level, std::size_t index, const PlayedNotes& notes, LevelCopy& copy, Renumbering& below,
+                Reached& reached, std::string& error) {
   const std::size_t first = Little(level.headers[index], level.bagField, 2);
   const std::size_t end = Little(level.headers[index + 1], level.bagField, 2);
   if (end < first || end >= level.zones.count())
@@ -184,6 +223,20 @@ bool CopyHeader(const Level& level, std::size_t index, LevelCopy& copy, Renumber
       return error = std::string("the generators or modulators of its ") + level.what +
                      " zones are out of order or out of range",
              false;
+    // FluidSynth reads no generator past the first that names what the zone plays.
+    std::optional<std::uint32_t> plays;
+    for (std::size_t g = generators; g < generatorsEnd && !plays; ++g)
+      if (Little(level.generators[g], 0, 2) == level.reference) plays = Little(level.generators[g], 2, 2);
+    PlayedNotes reaching;
+    if (plays) {
+      if (!below.Names(*plays))
+        return error = std::string("a zone of its ") + level.what + "s names what it does not hold", false;
+      const ZoneRange range = RangeOf(level.generators, generators, generatorsEnd);
+      for (const PlayedNote& note : notes)
+        if (range.Holds(note)) reaching.insert(note);
+      if (reaching.empty()) continue;
+      reached[*plays].insert(reaching.begin(), reaching.end());
+    }
     copy.zones += LittleBytes(static_cast<std::uint32_t>(copy.generatorCount), 2) +
                   LittleBytes(static_cast<std::uint32_t>(copy.modulatorCount), 2);
     ++copy.zoneCount;
@@ -229,7 +282,7 @@ std::optional<std::uint32_t> Link(std::string_view header) {
   return Little(header, kSampleLinkField, 2);
 }
 
-std::optional<std::string> SubsetPresetData(std::string_view data, const PresetNumbers& wanted, std::string& error) {
+std::optional<std::string> SubsetPresetData(std::string_view data, const PresetNotes& wanted, std::string& error) {
   std::array<Records, kListCount> lists;
   if (!SplitPresetData(data, lists, error)) return std::nullopt;
   const Level presets{lists[kPresets], lists[kPresetZones], lists[kPresetModulators], lists[kPresetGenerators],
@@ -240,14 +293,20 @@ std::optional<std::string> SubsetPresetData(std::string_view data, const PresetN
   Renumbering usedSamples(lists[kSamples].count() - 1);
 
   LevelCopy presetCopy;
+  Reached instrumentNotes;
   for (std::size_t i = 0; i + 1 < presets.headers.count(); ++i) {
     const std::string_view header = presets.headers[i];
     const PresetNumber number{static_cast<int>(Little(header, 22, 2)), static_cast<int>(Little(header, 20, 2))};
-    if (wanted.contains(number) && !CopyHeader(presets, i, presetCopy, usedInstruments, error)) return std::nullopt;
+    const auto notes = wanted.find(number);
+    if (notes != wanted.end() &&
+        !CopyHeader(presets, i, notes->second, presetCopy, usedInstruments, instrumentNotes, error))
+      return std::nullopt;
   }
   LevelCopy instrumentCopy;
+  Reached sampleNotes;
   for (const std::uint32_t i : usedInstruments.order())
-    if (!CopyHeader(instruments, i, instrumentCopy, usedSamples, error)) return std::nullopt;
+    if (!CopyHeader(instruments, i, instrumentNotes[i], instrumentCopy, usedSamples, sampleNotes, error))
+      return std::nullopt;
   if (!FinishLevel(presets, presetCopy, error) || !FinishLevel(instruments, instrumentCopy, error)) return std::nullopt;
 
   const Records& samples = lists[kSamples];
@@ -272,7 +331,18 @@ std::optional<std::string> SubsetPresetData(std::string_view data, const PresetN
 
 }  // namespace
 
-std::optional<FontSubset> MakeFontSubset(const FontReader& read, std::uint64_t fileSize, const PresetNumbers& wanted,
+bool AddNotes(PresetNotes& notes, const PresetNotes& more) {
+  bool held = true;
+  for (const auto& [preset, played] : more) {
+    PlayedNotes& into = notes[preset];
+    const std::size_t before = into.size();
+    into.insert(played.begin(), played.end());
+    held = held && into.size() == before;
+  }
+  return held;
+}
+
+std::optional<FontSubset> MakeFontSubset(const FontReader& read, std::uint64_t fileSize, const PresetNotes& wanted,
                                          std::string& error) {
   FontLayout layout;
   if (!ReadLayout(read, fileSize, layout, error)) return std::nullopt;

@@ -12,6 +12,7 @@ namespace blivo {
 namespace {
 
 constexpr const char* kLibrary = "libfluidsynth.so.3";
+constexpr int kMusicPolyphony = 96;
 
 const SynthLibrary* Open() {
   void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
@@ -37,7 +38,7 @@ const SynthLibrary* Open() {
                         Resolve(library, "fluid_sfloader_set_callbacks", synth.SetLoaderCallbacks, missing) &&
                         Resolve(library, "fluid_synth_add_sfloader", synth.AddLoader, missing) &&
                         Resolve(library, "fluid_synth_write_s16", synth.WriteS16, missing) &&
-                        Resolve(library, "fluid_synth_all_sounds_off", synth.AllSoundsOff, missing) &&
+                        Resolve(library, "fluid_synth_system_reset", synth.SystemReset, missing) &&
                         Resolve(library, "new_fluid_player", synth.NewPlayer, missing) &&
                         Resolve(library, "delete_fluid_player", synth.DeletePlayer, missing) &&
                         Resolve(library, "fluid_player_add_mem", synth.AddMem, missing) &&
@@ -55,6 +56,22 @@ const SynthLibrary* Open() {
 const SynthLibrary* Synth() {
   static const SynthLibrary* const synth = Open();
   return synth;
+}
+
+void SetMusicSettings(const SynthLibrary& fluid, fluid_settings_t* settings, int rate) {
+  fluid.SetNum(settings, "synth.sample-rate", rate);
+  // A preset's samples are read when a tune first selects it and let go when
+  // no channel holds it: the font's 6 MB or 148 MB are never all in memory.
+  fluid.SetInt(settings, "synth.dynamic-sample-loading", 1);
+  // Pinning samples into memory is refused to most users, with a warning each time.
+  fluid.SetInt(settings, "synth.lock-memory", 0);
+  // The player moves on with the sound rendered, not with a clock of its own:
+  // no thread of its own, and a paused tune stands still.
+  fluid.SetStr(settings, "player.timing-source", "sample");
+  // Each voice the synthesizer can sound costs 10 KB made ready at its start;
+  // 256 of them were 2.5 MB. The game's tunes sound at most 70 at once (the
+  // third with FluidR3_GM): no note of theirs is cut for want of a voice.
+  fluid.SetInt(settings, "synth.polyphony", kMusicPolyphony);
 }
 
 }  // namespace blivo

@@ -23,7 +23,7 @@ struct SynthLibrary {
   decltype(&fluid_sfloader_set_callbacks) SetLoaderCallbacks;
   decltype(&fluid_synth_add_sfloader) AddLoader;
   decltype(&fluid_synth_write_s16) WriteS16;
-  decltype(&fluid_synth_all_sounds_off) AllSoundsOff;
+  decltype(&fluid_synth_system_reset) SystemReset;
   decltype(&new_fluid_player) NewPlayer;
   decltype(&delete_fluid_player) DeletePlayer;
   decltype(&fluid_player_add_mem) AddMem;
@@ -34,5 +34,8 @@ struct SynthLibrary {
 // The library, opened on the first call; null (with a line on standard error,
 // once) when it cannot be loaded.
 const SynthLibrary* Synth();
+
+// The settings the game's music is played with, at rate sound frames a second.
+void SetMusicSettings(const SynthLibrary& fluid, fluid_settings_t* settings, int rate);
 
 }  // namespace blivo

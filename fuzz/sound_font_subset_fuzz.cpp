@@ -6,6 +6,13 @@
 
 #include "audio/sound_font_subset.h"
 
+namespace {
+const blivo::PresetNotes kWanted{{{0, 0}, {{21, 1}, {60, 64}, {108, 127}}},
+                                 {{0, 19}, {{60, 100}}},
+                                 {{8, 14}, {{0, 30}, {127, 90}}},
+                                 {{128, 0}, {{36, 100}, {38, 80}}}};
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string font(reinterpret_cast<const char*>(data), size);
   std::string error;
@@ -15,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         font.copy(into, count, offset);
         return true;
       },
-      font.size(), {{0, 0}, {0, 19}, {8, 14}, {128, 0}}, error);
+      font.size(), kWanted, error);
   if (!subset) return error.empty() ? (std::abort(), 0) : 0;
   if (subset->samplesAt + subset->samplesSize > font.size()) std::abort();
   if (subset->head.compare(0, 4, "RIFF") != 0) std::abort();
