@@ -29,7 +29,9 @@ build=(
   fp-compiler fp-units-fcl fp-units-misc
 )
 # The test suite, the benchmarks, the desktops the tests start, the sanitizer
-# and fuzzing builds, and the checks of what an install and the package hold.
+# and fuzzing builds, the checks of what an install and the package hold, and
+# readers of help files that no one here wrote (chmlib's tools, Free Pascal's
+# chmls, 7-Zip), which the tests compare with ours.
 test=(
   libgtest-dev libbenchmark-dev
   xvfb xauth openbox weston qt6-wayland x11-xserver-utils x11-utils xdotool
