@@ -10,11 +10,18 @@
 
 namespace blivo {
 
+// Variant 1 of every puzzle.
+constexpr std::array<int, kPuzzleCount> FirstVariants() {
+  std::array<int, kPuzzleCount> first{};
+  first.fill(1);
+  return first;
+}
+
 struct CommonSettings {
   int tongue = -1;
   int mode = 0;
   // Each puzzle's variant, under the key its row names; 1 for a puzzle without variants.
-  std::array<int, kPuzzleCount> variants = {1, 1, 1, 1};
+  std::array<int, kPuzzleCount> variants = FirstVariants();
   bool sound = true;
   bool music = true;
   bool operator==(const CommonSettings&) const = default;

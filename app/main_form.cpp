@@ -27,8 +27,6 @@
 #include "system/report.h"
 #include "system/ticks.h"
 #include "puzzles/current_puzzle.h"
-#include "puzzles/hexagon.h"
-#include "puzzles/wedding.h"
 #include "shared/identity.h"
 #include "shared/language.h"
 

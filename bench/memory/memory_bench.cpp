@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../median.h"
+
 namespace {
 
 constexpr const char* kWait = "2000";
@@ -49,12 +51,6 @@ long ResidentAfterFirstPaint(const std::string& program, const std::string& conf
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
   return kib;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

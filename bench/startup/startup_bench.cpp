@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "../median.h"
+
 namespace {
 
 struct Run {
@@ -55,12 +57,6 @@ Run Start(const std::string& program, const std::string& config, const std::stri
   run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

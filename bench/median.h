@@ -1,0 +1,11 @@
+// The median of the benchmarks' repeated measurements.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+inline double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
