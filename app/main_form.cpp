@@ -109,7 +109,7 @@ void TMainForm::FormCreate() {
   PlaceRulesShape();
   button("OptionBtn")->setEnabled(CurrentPuzzle().option != nullptr);
   GameDealt();
-  greetingDue_ = true;
+  life_.OweGreeting(true);
   FindMusic();
   ApplyLanguage();
   setWindowTitle(kCaption);
@@ -338,8 +338,7 @@ void TMainForm::puzzleSolved() {
 }
 
 void TMainForm::FormActivate() {
-  if (!greetingDue_) return;
-  greetingDue_ = false;
+  if (!life_.Greet()) return;
   options_.dialogs.splash();
   if (Language == -1) options_.dialogs.tongue();
   ApplyLanguage();
@@ -406,7 +405,7 @@ void TMainForm::BringBackModalDialog() {
 bool TMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     // The greeting's dialogs open once the activation itself is over.
-    if (life_.reached(WindowLife::Phase::Made) && greetingDue_)
+    if (life_.reached(WindowLife::Phase::Made) && life_.greetingOwed())
       QTimer::singleShot(0, this, [this] { FirstActivationWhenReady(); });
     BringBackModalDialog();
   }

@@ -56,7 +56,7 @@ class TMainForm : public QWidget, public PuzzleHost {
   // Handlers.
   void FormActivate();
   // Whether the next activation greets the player (the first one does).
-  void SetGreetingDue(bool due) { greetingDue_ = due; }
+  void SetGreetingDue(bool due) { life_.OweGreeting(due); }
   bool FormCloseQuery();
   void FormClose();
   // The session ends (a logout, a signal): nothing is asked, what the player
@@ -129,7 +129,6 @@ class TMainForm : public QWidget, public PuzzleHost {
   Options options_;
   std::function<void()> afterFirstPaint_;
   WindowLife life_;
-  bool greetingDue_ = false;  // the first activation greets and may ask for the language
   std::string programFolder_;  // where the game's files are read, with a trailing separator
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<HelpDesk> help_;

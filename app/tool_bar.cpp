@@ -1,12 +1,14 @@
 #include "app/tool_bar.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
 #include <cstring>
 
 #include "app/board_widgets.h"
+#include "app/clock_display.h"
 #include "pictures/display_scale.h"
 #include "pictures/embedded_assets.h"
 #include "puzzles/puzzle_rows.h"
@@ -39,6 +41,13 @@ const std::vector<ToolButtonEntry>& ToolButtons() {
     return all;
   }();
   return buttons;
+}
+
+ClockPlaces ClockPlacesInBar() {
+  int left = 0;
+  for (const ToolButtonEntry& entry : ToolButtons())
+    if (entry.kind == ToolKind::Puzzle) left = std::max(left, entry.place.x() + entry.place.width() + 1);
+  return {{left, 4, 120, 26}, {left + 1, 5, 117, 24}, {left + 5, 12, 33, 16}, {left + 37, 7, kTimboxWidth, kTimboxHeight}};
 }
 
 ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x, int y)> pressedAt) {
@@ -74,21 +83,22 @@ ToolBar::ToolBar(QWidget* window, const Bitmap& clock, std::function<void(int x,
   auto* bevel = new QFrame(panel_);
   bevel->setObjectName("Bevel1");
   bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  bevel->setGeometry(kClockBevel);
+  const ClockPlaces places = ClockPlacesInBar();
+  bevel->setGeometry(places.bevel);
   auto* tim = new QFrame(panel_);
   tim->setObjectName("tim");
-  tim->setGeometry(kClockGround);
+  tim->setGeometry(places.ground);
   tim->setAutoFillBackground(true);
   QPalette black = tim->palette();
   black.setColor(QPalette::Window, Qt::black);
   tim->setPalette(black);
   timeLabel_ = new QLabel(panel_);
   timeLabel_->setObjectName("TimeLabel");
-  timeLabel_->setGeometry(kTimeLabelPlace);
+  timeLabel_->setGeometry(places.label);
   timeLabel_->setAttribute(Qt::WA_TranslucentBackground);
   timbox_ = new TimBox(panel_, clock);
   timbox_->setObjectName("timbox");
-  timbox_->setGeometry(kTimboxPlace);
+  timbox_->setGeometry(places.timbox);
 }
 
 void ToolBar::UsePaintedScale(int scale) {

@@ -43,11 +43,12 @@ struct ToolButtonEntry {
 // Left to right: the game's buttons, each puzzle's from its row, and the rest.
 const std::vector<ToolButtonEntry>& ToolButtons();
 
-// The clock's controls in the tool bar.
-constexpr QRect kClockBevel{275, 4, 120, 26};
-constexpr QRect kClockGround{276, 5, 117, 24};
-constexpr QRect kTimeLabelPlace{280, 12, 33, 16};
-constexpr QRect kTimboxPlace{312, 7, 77, 20};
+// The clock's controls in the tool bar: they stand right after the last
+// puzzle's button.
+struct ClockPlaces {
+  QRect bevel, ground, label, timbox;
+};
+ClockPlaces ClockPlacesInBar();
 
 class ToolBar {
  public:

@@ -10,8 +10,11 @@
 //
 // Each step comes after the one before it and only once. While the question
 // whether to end is open the window is AskingToClose; the answer "no" takes it
-// back to where it was, steps made meanwhile included.
+// back to where it was, steps made meanwhile included. Beside the steps, the
+// greeting the first activation owes the player: given once, or waived.
 #pragma once
+
+#include <utility>
 
 namespace blivo {
 
@@ -41,9 +44,15 @@ class WindowLife {
   }
   void Answered() { asking_ = false; }
 
+  void OweGreeting(bool owed) { greetingOwed_ = owed; }
+  bool greetingOwed() const { return greetingOwed_; }
+  // True once, when the greeting is owed: it is given now.
+  bool Greet() { return std::exchange(greetingOwed_, false); }
+
  private:
   Phase along_ = Phase::Unmade;
   bool asking_ = false;
+  bool greetingOwed_ = false;
 };
 
 }  // namespace blivo

@@ -8,12 +8,19 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <iterator>
 
 #include "assets/pictures.h"
 #include "assets/sounds.h"
 #include "pictures/display_scale.h"
+#include "puzzles/board.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace {
+
+using blivo::kPuzzleCount;
+using blivo::kSolvedSound;
+using blivo::PuzzleRowOf;
 
 // The device scales the glyphs are painted for; others are made from the next larger.
 constexpr int kGlyphScales[] = {1, 2, 3, 4};
@@ -71,6 +78,20 @@ class Output {
   QStringList files_;
 };
 
+// Each puzzle's picture and move sound, by the puzzle's number; what they
+// are called comes from the puzzle's row.
+struct PuzzleAssets {
+  QImage (*picture)(int scale);
+  assets::Wave (*moveSound)();
+};
+const PuzzleAssets kPuzzleAssets[] = {
+    {assets::PaintGripplePicture, assets::GrippleMoveSound},
+    {assets::PaintHexagonPicture, assets::HexagonMoveSound},
+    {assets::PaintOktopusPicture, assets::OktopusMoveSound},
+    {assets::PaintWeddingPicture, assets::WeddingMoveSound},
+};
+static_assert(std::size(kPuzzleAssets) == kPuzzleCount, "a picture and a move sound for every puzzle");
+
 QString ScaledName(const QString& name, int scale, const char* suffix) {
   return QString::fromStdString(blivo::ScaledPictureName(name.toStdString() + suffix, scale));
 }
@@ -115,12 +136,11 @@ int main(int argc, char* argv[]) {
   bool ok = true;
 
   // Each picture at every scale it is painted at: NAME.bmp, NAME@2x.bmp.
-  for (int scale : kPictureScales) {
-    ok &= game.Image(assets::PaintGripplePicture(scale), ScaledName("b1", scale, ".bmp"));
-    ok &= game.Image(assets::PaintHexagonPicture(scale), ScaledName("b2", scale, ".bmp"));
-    ok &= game.Image(assets::PaintOktopusPicture(scale), ScaledName("b3", scale, ".bmp"));
-    ok &= game.Image(assets::PaintWeddingPicture(scale), ScaledName("b4", scale, ".bmp"));
-  }
+  for (int scale : kPictureScales)
+    for (int mode = 0; mode < kPuzzleCount; ++mode) {
+      const QString file = QString::fromUtf8(PuzzleRowOf(mode).pictureFile);  // "b1.bmp"
+      ok &= game.Image(kPuzzleAssets[mode].picture(scale), ScaledName(file.chopped(4), scale, ".bmp"));
+    }
   for (const assets::Tune& tune : assets::Tunes())
     ok &= game.Bytes(QByteArray(reinterpret_cast<const char*>(tune.midi.data()), static_cast<qsizetype>(tune.midi.size())),
                      QString::fromStdString(tune.name) + ".mid");
@@ -141,11 +161,11 @@ int main(int argc, char* argv[]) {
       ok &= embedded.UnlistedImage(glyph, "glyphs/" + ScaledName(name, scale, ".png"));
     }
   }
-  const std::pair<const char*, assets::Wave> sounds[] = {
-      {"solved", assets::SolvedSound()},   {"hexagon", assets::HexagonMoveSound()},
-      {"oktopus", assets::OktopusMoveSound()}, {"gripple", assets::GrippleMoveSound()},
-      {"wedding", assets::WeddingMoveSound()}};
-  for (const auto& [name, wave] : sounds) ok &= embedded.Bytes(WaveBytes(wave), QString("sounds/") + name + ".wav");
+  // The sounds as PlayWave numbers them, each named as its row names it.
+  ok &= embedded.Bytes(WaveBytes(assets::SolvedSound()), QString("sounds/") + kSolvedSound + ".wav");
+  for (int mode = 0; mode < kPuzzleCount; ++mode)
+    ok &= embedded.Bytes(WaveBytes(kPuzzleAssets[mode].moveSound()),
+                         QString("sounds/") + PuzzleRowOf(mode).moveSound + ".wav");
   ok &= embedded.ResourceLists("embedded.qrc", "embedded_fine.qrc");
   const QByteArray svg = assets::IconSvg();
   ok &= !svg.isEmpty() && desktop.Bytes(svg, "icon.svg");

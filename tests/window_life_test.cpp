@@ -49,5 +49,17 @@ TEST(WindowLife, TheQuestionWhetherToEndLeavesTheStepsGoingOn) {
   EXPECT_FALSE(life.asking());
 }
 
+TEST(WindowLife, TheGreetingIsGivenOnceOrWaived) {
+  WindowLife life;
+  EXPECT_FALSE(life.Greet()) << "nothing owed before it is made";
+  life.OweGreeting(true);
+  EXPECT_TRUE(life.greetingOwed());
+  EXPECT_TRUE(life.Greet());
+  EXPECT_FALSE(life.Greet()) << "once";
+  life.OweGreeting(true);
+  life.OweGreeting(false);
+  EXPECT_FALSE(life.Greet()) << "waived";
+}
+
 }  // namespace
 }  // namespace blivo
