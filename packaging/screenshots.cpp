@@ -1,5 +1,7 @@
 // Takes the screenshots the software centres show: the real main window on the
-// offscreen platform, one picture for each puzzle, mixed as a game begins.
+// offscreen platform, one picture for each puzzle, mixed as a game begins,
+// named as the puzzle's glyph ("gripple.png"; the metainfo file gives their
+// addresses). Last, a stamp file says the set is complete.
 // Usage: make_screenshots GAME_FOLDER OUTPUT_FOLDER
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -11,11 +13,9 @@
 
 #include "app/main_form.h"
 #include "puzzles/board.h"
+#include "puzzles/puzzle_rows.h"
 
 namespace {
-
-// The names match the screenshots' addresses in the metainfo file.
-constexpr const char* kShots[] = {"gripple", "hexagon", "oktopus", "wedding"};
 
 void Settle() {
   // Lets the window be exposed and painted; nothing here waits on the player.
@@ -83,12 +83,17 @@ int main(int argc, char* argv[]) {
     Settle();
     // The same boards at every build.
     blivo::Randomize(1996);
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < blivo::kPuzzleCount; ++mode) {
       window.SelectPuzzle(mode);
       window.MixBtnClick();
       Settle();
-      ok &= Take(window, output, kShots[mode]);
+      ok &= Take(window, output, blivo::PuzzleRowOf(mode).glyph);
     }
+  }
+  QFile stamp(output.filePath("screenshots.stamp"));
+  if (ok && !stamp.open(QIODevice::WriteOnly)) {
+    Report("cannot write", stamp.fileName());
+    return 1;
   }
   return ok ? 0 : 1;
 }
